@@ -1,0 +1,32 @@
+// The viewer's state and its GLUT callbacks. The whole program state lives
+// in these globals; the callbacks are free functions that read and write it.
+#pragma once
+
+#include "maze/maze.h"
+#include "shapes/shapes.h"
+
+extern Maze maze;
+extern ShapeList shapes; // slot 0 is the player, slot 1 the goal
+extern int windowWidth; // pixels, as last given to reshape; 0 before it
+extern int windowHeight;
+extern float lastMouseX; // drag anchor in window pixels, y downward
+extern float lastMouseY;
+
+constexpr int playerIndex = 0;
+constexpr int goalIndex = 1;
+
+// Start-up, in the order main calls them.
+void printUsage(const char* programName); // programName may be null
+void loadMaze(const char* path); // shows every load problem on stderr
+void placeTokens();
+void openWindow(int& argc, char** argv); // GLUT, the window, the GL state, the callbacks
+
+void initGlState();
+void installCallbacks();
+
+// GLUT callbacks.
+void reshape(int width, int height);
+void display();
+void mouse(int button, int state, int x, int y);
+void motion(int x, int y);
+void idle();

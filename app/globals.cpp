@@ -1,0 +1,9 @@
+// The program's state, with static lifetime.
+#include "app/app.h"
+
+Maze maze;
+ShapeList shapes;
+int windowWidth = 0;
+int windowHeight = 0;
+float lastMouseX = 0.0F;
+float lastMouseY = 0.0F;

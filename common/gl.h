@@ -1,0 +1,5 @@
+// The one place that includes OpenGL, GLU and GLUT (freeglut's wire solids).
+#pragma once
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>

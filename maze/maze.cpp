@@ -1,0 +1,49 @@
+// The maze's grid storage: one block of cells for the whole grid, sliced
+// into rows by the row table.
+#include "maze/maze.h"
+
+#include <new>
+
+Maze::~Maze()
+{
+    release();
+}
+
+void Maze::release()
+{
+    if (cells != nullptr) {
+        delete[] cells[0];
+        delete[] cells;
+    }
+    cells = nullptr;
+    rows = 0;
+    cols = 0;
+}
+
+bool Maze::setSize(int newRows, int newCols)
+{
+    release();
+    if (newRows <= 0 || newCols <= 0 || static_cast<long long>(newRows) * newCols > maxCells)
+        return false;
+    const auto cellCount = static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols);
+    Cell** table = new (std::nothrow) Cell*[static_cast<std::size_t>(newRows)];
+    Cell* block = new (std::nothrow) Cell[cellCount]();
+    if (table == nullptr || block == nullptr) {
+        delete[] table;
+        delete[] block;
+        return false;
+    }
+    for (int r = 0; r < newRows; ++r)
+        table[r] = block + static_cast<std::size_t>(r) * static_cast<std::size_t>(newCols);
+    cells = table;
+    rows = newRows;
+    cols = newCols;
+    return true;
+}
+
+const Cell* Maze::cellAt(long long row, long long col) const
+{
+    if (row < 0 || row >= rows || col < 0 || col >= cols)
+        return nullptr;
+    return &cells[row][col];
+}

@@ -1,0 +1,64 @@
+// The maze: a grid of cells with wall flags, a start cell and a goal cell,
+// loaded from a maze file, drawn as lines, and asked where a dragged token
+// may go.
+#pragma once
+
+#include "common/vec3.h"
+#include "maze/load_problem.h"
+
+#include <vector>
+
+// One cell's four sides: 1 for a wall, 0 for an open side. A side shared by
+// two cells is stored in both; drawing reads the north and west copies (and
+// the outer border), movement reads the copy of the cell being left.
+struct Cell {
+    unsigned char east;
+    unsigned char north;
+    unsigned char west;
+    unsigned char south;
+};
+
+class Maze {
+public:
+    // The largest grid the loader accepts: 4096 x 4096 cells, 64 MiB of cells.
+    // A file asking for more gets an empty maze, so a few bytes of input can
+    // never make the viewer allocate gigabytes.
+    static constexpr long long maxCells = 4096LL * 4096LL;
+
+    Maze() = default;
+    ~Maze();
+
+    // The maze owns its rows; copies would share and free them twice.
+    Maze(const Maze&) = delete;
+    Maze& operator=(const Maze&) = delete;
+
+    // Replaces the grid by `rows` x `cols` open cells. Refuses (leaving an
+    // empty grid) a size that is not positive, exceeds maxCells or cannot be
+    // allocated.
+    bool setSize(int rows, int cols);
+
+    // Reads the maze file at `path`. Whatever goes wrong, the maze holds what
+    // could be read (an empty grid at worst); the problems are returned in
+    // the order they were met, for the caller to show.
+    std::vector<LoadProblem> load(const char* path);
+
+    // Emits the walls as one GL_LINES batch in white.
+    void draw() const;
+
+    // Where a token at `from` ends up when a drag proposes `to`.
+    Vec3 move(Vec3 from, Vec3 to) const;
+
+    // The cell (row, col), counted from 0; nullptr when it is not in the grid.
+    const Cell* cellAt(long long row, long long col) const;
+
+    Cell** cells = nullptr; // row table, top row first; each row holds `cols` cells
+    int rows = 0;
+    int cols = 0;
+    int startRow = 0; // counted from 1, as in the file
+    int startCol = 0;
+    int goalRow = 0;
+    int goalCol = 0;
+
+private:
+    void release();
+};

@@ -1,0 +1,163 @@
+// Loading a maze file: the grid size, rows x cols cell words, then the start
+// and goal cells. Loading never stops at a problem: it goes on with what was
+// read, and the problems are handed back to the caller to show.
+#include "maze/item_reader.h"
+#include "maze/maze.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Kind = LoadProblem::Kind;
+
+// A word's first four characters are the west, north, east and south sides;
+// '0' is a wall, anything else (or no character at all) an open side.
+Cell decodeCell(const CellWord& word)
+{
+    auto wall = [&word](int i) -> unsigned char { return i < word.length && word.first[i] == '0' ? 1 : 0; };
+    Cell cell {};
+    cell.west = wall(0);
+    cell.north = wall(1);
+    cell.east = wall(2);
+    cell.south = wall(3);
+    return cell;
+}
+
+// Describes the read that just failed; `item` names what was being read.
+LoadProblem readFailure(const ItemReader& reader, const std::string& item)
+{
+    switch (reader.failure()) {
+    case ItemReader::Failure::malformedInteger:
+        return { Kind::malformedInteger, reader.itemLine(), reader.itemColumn(), "malformed integer for the " + item };
+    case ItemReader::Failure::readError:
+        return { Kind::readError, 0, 0, "read error before the " + item + ": " + std::strerror(reader.readErrno()) };
+    default:
+        return { Kind::endsEarly, 0, 0, "file ends before the " + item };
+    }
+}
+
+LoadProblem cannotOpen(const char* path, int error)
+{
+    return { Kind::cannotOpen, 0, 0, std::string("cannot open '") + path + "': " + std::strerror(error) };
+}
+
+std::string sizeText(int rows, int cols)
+{
+    return std::to_string(rows) + " x " + std::to_string(cols);
+}
+
+} // namespace
+
+std::vector<LoadProblem> Maze::load(const char* path)
+{
+    release();
+    startRow = startCol = goalRow = goalCol = 0;
+    std::vector<LoadProblem> problems;
+    auto report = [&problems](LoadProblem problem) { problems.push_back(std::move(problem)); };
+
+    // A directory opens as a file stream but cannot be read as one.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        report(cannotOpen(path, EISDIR));
+        return problems;
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::in);
+    if (!file.is_open()) {
+        report(cannotOpen(path, errno != 0 ? errno : ENOENT));
+        return problems;
+    }
+    ItemReader reader(*file.rdbuf());
+
+    // The grid size. A size that cannot be used leaves an empty grid, and
+    // reading goes on with the start and goal cells right after it.
+    int fileRows = 0;
+    int fileCols = 0;
+    if (!reader.readInteger(fileRows)) {
+        report(readFailure(reader, "row count"));
+    } else {
+        const std::int64_t line = reader.itemLine();
+        const std::int64_t column = reader.itemColumn();
+        if (!reader.readInteger(fileCols)) {
+            report(readFailure(reader, "column count"));
+        } else if (fileRows <= 0 || fileCols <= 0) {
+            report({ Kind::emptyGrid, line, column, "grid size " + sizeText(fileRows, fileCols) + " has no cells; the maze is empty" });
+        } else if (static_cast<long long>(fileRows) * fileCols > maxCells) {
+            report({ Kind::gridTooLarge, line, column,
+                sizeText(fileRows, fileCols) + " cells exceeds the limit of " + std::to_string(maxCells) + " cells; the maze is empty" });
+        } else if (!setSize(fileRows, fileCols)) {
+            report({ Kind::outOfMemory, line, column, "not enough memory for " + sizeText(fileRows, fileCols) + " cells; the maze is empty" });
+        }
+    }
+
+    // The cells, top row first. Once the input has failed, every remaining
+    // cell repeats the last word that was read.
+    const long long cellCount = static_cast<long long>(rows) * cols;
+    Cell* const grid = cellCount > 0 ? cells[0] : nullptr; // the rows lie end to end
+    CellWord word;
+    long long cellsRead = 0;
+    while (cellsRead < cellCount && reader.readWord(word)) {
+        grid[cellsRead] = decodeCell(word);
+        ++cellsRead;
+    }
+    if (cellsRead < cellCount) {
+        std::fill(grid + cellsRead, grid + cellCount, decodeCell(word));
+        if (reader.failure() == ItemReader::Failure::readError)
+            report(readFailure(reader, "cell " + std::to_string(cellsRead + 1)));
+        else
+            report({ Kind::endsEarly, 0, 0,
+                "file ends before the grid is complete (" + std::to_string(cellsRead) + " of " + std::to_string(cellCount) + " cells)" });
+    }
+
+    // The start and goal cells, counted from 1.
+    struct Coordinate {
+        int& target;
+        const char* item;
+        std::int64_t line;
+        std::int64_t column;
+    };
+    Coordinate coordinates[] = {
+        { startRow, "start row", 0, 0 },
+        { startCol, "start column", 0, 0 },
+        { goalRow, "goal row", 0, 0 },
+        { goalCol, "goal column", 0, 0 },
+    };
+    const bool failedBefore = reader.failure() != ItemReader::Failure::none;
+    for (Coordinate& coordinate : coordinates) {
+        if (!reader.readInteger(coordinate.target)) {
+            if (!failedBefore)
+                report(readFailure(reader, coordinate.item));
+            break;
+        }
+        coordinate.line = reader.itemLine();
+        coordinate.column = reader.itemColumn();
+    }
+
+    if (problems.empty()) {
+        auto checkInside = [&](Kind kind, const char* name, const Coordinate& row, const Coordinate& col) {
+            if (row.target >= 1 && row.target <= rows && col.target >= 1 && col.target <= cols)
+                return;
+            report({ kind, row.line, row.column,
+                std::string(name) + " cell (" + std::to_string(row.target) + ", " + std::to_string(col.target)
+                    + ") is outside the " + sizeText(rows, cols) + " grid" });
+        };
+        checkInside(Kind::startOutside, "start", coordinates[0], coordinates[1]);
+        checkInside(Kind::goalOutside, "goal", coordinates[2], coordinates[3]);
+    }
+    return problems;
+}
+
+std::string describe(const LoadProblem& problem, const std::string& path)
+{
+    if (problem.kind == Kind::cannotOpen)
+        return problem.message;
+    std::string place = path;
+    if (problem.line > 0)
+        place += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
+    return place + ": " + problem.message;
+}
