@@ -8,7 +8,7 @@ namespace {
 TEST(MazeLoad, ExampleFileLoads)
 {
     Maze m;
-    EXPECT_TRUE(m.load(MAZE_FIXTURES "/../../examples/corridors.maze").empty());
+    EXPECT_TRUE(m.load(MAZE_EXAMPLES "/corridors.maze").empty());
     EXPECT_EQ(m.rows, 5);
     EXPECT_EQ(m.cols, 6);
 }

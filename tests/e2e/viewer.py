@@ -1,0 +1,232 @@
+"""Driving the real viewer under a private Xvfb: start it, find its window,
+read its pixels, drag the mouse, close it as a window manager would.
+
+Tests get the binaries from the environment: MAZE_BIN (the viewer) and
+MAZE_CLOSE_WINDOW (tests/support/close_window)."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+XWD_TO_PPM = "/usr/bin/convert"  # ImageMagick's; another `convert` may come first on PATH
+
+
+def viewer_binary():
+    return os.environ["MAZE_BIN"]
+
+
+class Xvfb:
+    """A private X server; it picks a free display itself, so parallel
+    tests never race for one."""
+
+    def __init__(self, screen="1280x1024x24"):
+        self.screen = screen
+        self.process = None
+        self.display = None
+
+    def __enter__(self):
+        for _ in range(5):
+            read_end, write_end = os.pipe()
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
+                 "-screen", "0", self.screen],
+                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as pipe:
+                number = pipe.readline().strip()
+            if number and self._answers(":" + number):
+                self.display = ":" + number
+                return self
+            self._stop()
+        raise RuntimeError("Xvfb did not start")
+
+    def __exit__(self, *exc):
+        self._stop()
+
+    def _answers(self, display, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                return True
+            time.sleep(0.02)
+        return False
+
+    def _stop(self):
+        if self.process is not None:
+            self.process.kill()
+            self.process.wait()
+            self.process = None
+
+    def env(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        return env
+
+    def run(self, *command):
+        """Runs an X client on this display and returns its standard output."""
+        return subprocess.run(list(command), env=self.env(), check=True, capture_output=True,
+                              text=True).stdout
+
+
+class Image:
+    """An RGB picture; pixel (x, y) counts from the top-left corner."""
+
+    def __init__(self, width, height, data):
+        self.width = width
+        self.height = height
+        self.data = data
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.data[i:i + 3])
+
+    def pixels(self, x0, y0, x1, y1):
+        """Every pixel of the box from (x0, y0) to (x1, y1), bounds included,
+        clipped to the picture."""
+        for y in range(max(0, y0), min(self.height - 1, y1) + 1):
+            for x in range(max(0, x0), min(self.width - 1, x1) + 1):
+                yield self.pixel(x, y)
+
+
+def parse_ppm(blob):
+    fields = []
+    i = 0
+    while len(fields) < 4:
+        while blob[i:i + 1].isspace():
+            i += 1
+        if blob[i:i + 1] == b"#":
+            i = blob.index(b"\n", i)
+            continue
+        j = i
+        while not blob[j:j + 1].isspace():
+            j += 1
+        fields.append(blob[i:j])
+        i = j
+    magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
+    if magic != b"P6" or maxval != 255:
+        raise ValueError("not an 8-bit binary PPM")
+    start = i + 1
+    return Image(width, height, blob[start:start + 3 * width * height])
+
+
+# Colour classes of the lit scene: walls come out pure white; the cyan
+# sphere has no red and equal green and blue; the red cube has only red.
+def is_white(p):
+    return p == (255, 255, 255)
+
+
+def is_cyan(p):
+    return p[0] == 0 and p[1] >= 100 and abs(p[1] - p[2]) <= 2
+
+
+def is_red(p):
+    return p[0] >= 100 and p[1] == 0 and p[2] == 0
+
+
+def is_black(p):
+    return p == (0, 0, 0)
+
+
+class Viewer:
+    """One run of the viewer on an Xvfb display."""
+
+    def __init__(self, xvfb, *args, binary=None):
+        self.xvfb = xvfb
+        self.stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([binary or viewer_binary(), *args], env=xvfb.env(),
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.window = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.stderr.close()
+
+    def wait_window(self, timeout=5.0):
+        """Polls for the window titled "maze"; returns its X id."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                self.window = found[0]
+                return self.window
+            if self.process.poll() is not None:
+                raise AssertionError("viewer exited with %d before its window appeared: %s"
+                                     % (self.process.returncode, self.error_output()))
+            time.sleep(0.02)
+        raise AssertionError("no window titled 'maze' within %.1f s" % timeout)
+
+    def geometry(self):
+        """(x, y, width, height) of the window on the screen."""
+        out = self.xvfb.run("xdotool", "getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def capture(self):
+        xwd = subprocess.run(["xwd", "-id", self.window, "-silent"], env=self.xvfb.env(),
+                             check=True, capture_output=True).stdout
+        ppm = subprocess.run([XWD_TO_PPM, "xwd:-", "ppm:-"], input=xwd, check=True,
+                             capture_output=True).stdout
+        return parse_ppm(ppm)
+
+    def wait_for(self, condition, timeout=3.0):
+        """Captures until condition(image) holds; returns that image, or fails
+        with the last one's failure."""
+        deadline = time.monotonic() + timeout
+        while True:
+            image = self.capture()
+            if condition(image):
+                return image
+            if time.monotonic() > deadline:
+                raise AssertionError("the window never showed what was expected")
+            time.sleep(0.03)
+
+    def xdotool(self, *args):
+        self.xvfb.run("xdotool", *args)
+
+    def drag(self, points, button=1):
+        """Presses `button` at the first point (window pixels), moves through
+        the others one motion event each, and releases at the last."""
+        x, y = points[0]
+        command = ["mousemove", "--window", self.window, str(x), str(y), "mousedown", str(button)]
+        for x, y in points[1:]:
+            command += ["mousemove", "--window", self.window, str(x), str(y)]
+        command += ["mouseup", str(button)]
+        self.xdotool(*command)
+
+    def close(self, timeout=5.0):
+        """Sends WM_DELETE_WINDOW and returns the exit status."""
+        subprocess.run([os.environ["MAZE_CLOSE_WINDOW"], self.window], env=self.xvfb.env(), check=True)
+        return self.process.wait(timeout=timeout)
+
+    def error_output(self):
+        self.stderr.seek(0)
+        return self.stderr.read().decode(errors="replace")
+
+
+def run_without_window(*args, timeout=10.0):
+    """Runs the viewer with no display at all; returns (status, stderr)."""
+    env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+    done = subprocess.run([viewer_binary(), *args], env=env, capture_output=True, text=True,
+                          timeout=timeout)
+    return done.returncode, done.stderr
+
+
+def write_maze(directory, name, text):
+    path = os.path.join(directory, name)
+    with open(path, "w") as f:
+        f.write(text)
+    return path
+
+
+def temp_dir():
+    path = tempfile.mkdtemp(prefix="maze-e2e-")
+    return path, lambda: shutil.rmtree(path, ignore_errors=True)
