@@ -1,12 +1,20 @@
 # Entry points: `make run` builds and starts the viewer, `make test` builds
-# and runs every test (also under AddressSanitizer and UBSan). Both install
-# the Debian packages they need first.
+# and runs every test (also under AddressSanitizer and UBSan, and each fuzz
+# target for a short while). Both install the Debian packages they need
+# first. `make fuzz` runs the fuzz targets for longer.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 MAZE ?= examples/corridors.maze
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+# make fuzz: how long each target runs, and how many processes each uses;
+# make test: how long each target runs there.
+FUZZ_SECONDS ?= 600
+FUZZ_WORKERS ?= 1
+FUZZ_TEST_SECONDS ?= 30
+FUZZERS = maze_load_fuzzer maze_move_fuzzer
 
-.PHONY: all deps build run test test-plain test-sanitize clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz fuzz-load fuzz-move clean
 
 all: build
 
@@ -20,7 +28,7 @@ build: deps
 run: build
 	@scripts/run-viewer $(BUILD)/app/maze "$(MAZE)"
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-fuzz
 
 test-plain: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -30,5 +38,24 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
 
+# The fuzz targets need clang; they get a tree of their own so the normal
+# build stays with the default compiler.
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
+
+# Both targets at once, each from the committed seeds into a fresh corpus.
+test-fuzz: fuzz-build
+	ctest --test-dir $(FUZZ_BUILD) -j 2 --output-on-failure
+
+# Long runs; the corpus and any crash-* inputs stay in $(FUZZ_BUILD)/fuzz-runs.
+fuzz: fuzz-build
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_load_fuzzer fuzz/corpus/load $(FUZZ_BUILD)/fuzz-runs/load $(FUZZ_SECONDS) $(FUZZ_WORKERS) & load=$$!; \
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_move_fuzzer fuzz/corpus/move $(FUZZ_BUILD)/fuzz-runs/move $(FUZZ_SECONDS) $(FUZZ_WORKERS); move=$$?; \
+	wait $$load && [ $$move -eq 0 ]
+
+fuzz-load fuzz-move: fuzz-%: fuzz-build
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_$*_fuzzer fuzz/corpus/$* $(FUZZ_BUILD)/fuzz-runs/$* $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

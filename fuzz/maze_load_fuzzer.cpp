@@ -2,15 +2,16 @@
 // grid (both sides 0 or both positive and within the limit, every row
 // there, every flag 0 or 1), report each problem as one line, and the maze
 // must then answer steps from inside and outside its grid, finite or not,
-// without reading outside it.
+// without reading outside it. The same bytes after leading spaces that put
+// a block boundary of the reader inside them must load the same maze.
 #include "fuzz/fuzz_check.h"
 #include "fuzz/step_rules.h"
+#include "maze/item_reader.h"
 #include "maze/maze.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -37,16 +38,25 @@ const InputFile& inputFile()
     return file;
 }
 
-void writeInput(const std::uint8_t* data, std::size_t size)
+void writeAll(int fd, const void* data, std::size_t size, std::size_t offset)
 {
-    const int fd = inputFile().fd;
-    FUZZ_REQUIRE(ftruncate(fd, 0) == 0);
+    const auto* bytes = static_cast<const char*>(data);
     std::size_t written = 0;
     while (written < size) {
-        const ssize_t n = pwrite(fd, data + written, size - written, static_cast<off_t>(written));
+        const ssize_t n = pwrite(fd, bytes + written, size - written, static_cast<off_t>(offset + written));
         FUZZ_REQUIRE(n > 0);
         written += static_cast<std::size_t>(n);
     }
+}
+
+// The file becomes `padding` spaces, then the input.
+void writeInput(const std::uint8_t* data, std::size_t size, std::size_t padding)
+{
+    const int fd = inputFile().fd;
+    FUZZ_REQUIRE(ftruncate(fd, 0) == 0);
+    const std::string spaces(padding, ' ');
+    writeAll(fd, spaces.data(), spaces.size(), 0);
+    writeAll(fd, data, size, padding);
 }
 
 void checkGrid(const Maze& maze)
@@ -134,15 +144,78 @@ void stepsEverywhere(const Maze& maze)
     }
 }
 
+
+// A hash of the input: it picks which inputs get the padded load, and where
+// in them the block boundary falls, so that a crash replays.
+std::uint32_t hashOf(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t hash = 2166136261U;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619U;
+    return hash;
+}
+
+struct Loaded {
+    int rows, cols, startRow, startCol, goalRow, goalCol;
+    std::vector<Cell> cells;
+    std::vector<LoadProblem> problems;
+};
+
+Loaded snapshot(const Maze& maze, std::vector<LoadProblem> problems)
+{
+    Loaded loaded { maze.rows, maze.cols, maze.startRow, maze.startCol, maze.goalRow, maze.goalCol, {}, std::move(problems) };
+    for (int r = 0; r < maze.rows; ++r)
+        loaded.cells.insert(loaded.cells.end(), maze.cells[r], maze.cells[r] + maze.cols);
+    return loaded;
+}
+
+// Leading spaces change nothing but the columns of items on the first line.
+void checkSameLoad(const Loaded& plain, const Loaded& padded, std::size_t padding)
+{
+    FUZZ_REQUIRE(plain.rows == padded.rows && plain.cols == padded.cols);
+    FUZZ_REQUIRE(plain.startRow == padded.startRow && plain.startCol == padded.startCol);
+    FUZZ_REQUIRE(plain.goalRow == padded.goalRow && plain.goalCol == padded.goalCol);
+    for (std::size_t i = 0; i < plain.cells.size(); ++i) {
+        const Cell& a = plain.cells[i];
+        const Cell& b = padded.cells[i];
+        FUZZ_REQUIRE(a.east == b.east && a.north == b.north && a.west == b.west && a.south == b.south);
+    }
+    FUZZ_REQUIRE(plain.problems.size() == padded.problems.size());
+    for (std::size_t i = 0; i < plain.problems.size(); ++i) {
+        const LoadProblem& a = plain.problems[i];
+        const LoadProblem& b = padded.problems[i];
+        FUZZ_REQUIRE(a.kind == b.kind && a.line == b.line && a.message == b.message);
+        const auto shift = a.line == 1 ? static_cast<std::int64_t>(padding) : 0;
+        FUZZ_REQUIRE(a.column + shift == b.column);
+    }
+}
+
+// The padded load reads a whole block of spaces first, which costs several
+// times the plain load: it runs for one input in this many, and not for
+// large grids, where comparing two loads costs more than it tells.
+constexpr std::uint32_t paddedLoadEvery = 8;
+constexpr long long largestCompared = 1 << 16; // cells
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    writeInput(data, size);
+    writeInput(data, size, 0);
     Maze maze;
-    const std::vector<LoadProblem> problems = maze.load(inputFile().path.c_str());
+    std::vector<LoadProblem> problems = maze.load(inputFile().path.c_str());
     checkGrid(maze);
     checkProblems(maze, problems);
     stepsEverywhere(maze);
+
+    const std::uint32_t hash = hashOf(data, size);
+    if (hash % paddedLoadEvery == 0 && static_cast<long long>(maze.rows) * maze.cols <= largestCompared) {
+        const Loaded plain = snapshot(maze, std::move(problems));
+        // The boundary falls anywhere from before the first byte to after the last.
+        const std::size_t padding = ItemReader::blockSize - (hash / paddedLoadEvery) % (size + 1);
+        writeInput(data, size, padding);
+        Maze paddedMaze;
+        std::vector<LoadProblem> paddedProblems = paddedMaze.load(inputFile().path.c_str());
+        checkSameLoad(plain, snapshot(paddedMaze, std::move(paddedProblems)), padding);
+    }
     return 0;
 }

@@ -91,17 +91,21 @@ void checkStep(const Maze& maze, Vec3 from, Vec3 to, Vec3 got)
     const auto eastStop = static_cast<float>((f.col + 1) - wallMargin);
 
     Vec3 expected = to;
-    bool heldByWall = false;
     if (sideStep) {
-        if (dr == -1 && leaving.north != 0)
+        bool heldByWall = false;
+        if (dr == -1 && leaving.north != 0) {
+            heldByWall = true;
             expected.y = northStop;
-        else if (dc == 1 && leaving.east != 0)
+        } else if (dc == 1 && leaving.east != 0) {
+            heldByWall = true;
             expected.x = eastStop;
-        else if (dr == 1 && leaving.south != 0)
+        } else if (dr == 1 && leaving.south != 0) {
+            heldByWall = true;
             expected.y = southStop;
-        else if (dc == -1 && leaving.west != 0)
+        } else if (dc == -1 && leaving.west != 0) {
+            heldByWall = true;
             expected.x = westStop;
-        heldByWall = !sameBits(expected, to);
+        }
         require(sameBits(got, expected),
             heldByWall ? "a step through a wall of the leaving cell stops 0.25 from that wall"
                        : "a step through an open side is taken exactly as proposed");

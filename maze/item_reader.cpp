@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t blockSize = 1 << 20; // bytes read from the stream at once
-
 bool isWhitespace(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -34,7 +32,7 @@ int digitValue(int c, int base)
 
 ItemReader::ItemReader(std::streambuf& source)
     : source_(source)
-    , block_(blockSize)
+    , block_(static_cast<std::size_t>(blockSize))
     , next_(block_.data())
     , end_(block_.data())
 {

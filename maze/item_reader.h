@@ -22,6 +22,10 @@ public:
     // At most this many characters, sign and prefix included, make one integer.
     static constexpr int maxIntegerLength = 15;
 
+    // Bytes read from the stream at once. A 64 KiB block reads a 100 MB file
+    // as fast as a larger one, and an item may straddle two blocks.
+    static constexpr int blockSize = 1 << 16;
+
     explicit ItemReader(std::streambuf& source);
 
     // Each returns false when the input has failed, now or before.

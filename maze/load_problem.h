@@ -12,7 +12,7 @@ struct LoadProblem {
         malformedInteger, // an integer item has no digit where one is due
         endsEarly, // the file ends before all items were read
         emptyGrid, // zero or negative rows or columns
-        gridTooLarge, // more cells than Maze::maxCells
+        gridTooLarge, // more cells than Maze::maxCells, or a side longer than Maze::maxSide
         outOfMemory, // the grid could not be allocated
         startOutside, // the start cell is not a cell of the grid
         goalOutside, // the goal cell is not a cell of the grid

@@ -23,7 +23,8 @@ void Maze::release()
 bool Maze::setSize(int newRows, int newCols)
 {
     release();
-    if (newRows <= 0 || newCols <= 0 || static_cast<long long>(newRows) * newCols > maxCells)
+    if (newRows <= 0 || newCols <= 0 || newRows > maxSide || newCols > maxSide
+        || static_cast<long long>(newRows) * newCols > maxCells)
         return false;
     const auto cellCount = static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols);
     Cell** table = new (std::nothrow) Cell*[static_cast<std::size_t>(newRows)];

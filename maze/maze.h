@@ -25,6 +25,12 @@ public:
     // never make the viewer allocate gigabytes.
     static constexpr long long maxCells = 4096LL * 4096LL;
 
+    // The longest side the loader accepts. Up to 2^22 a float coordinate
+    // holds every quarter of a cell exactly, so a wall can hold a token 0.25
+    // away from it; beyond, the nearest float to "0.25 before the wall" can
+    // lie past it, in the next cell.
+    static constexpr int maxSide = 1 << 22;
+
     Maze() = default;
     ~Maze();
 
@@ -33,8 +39,8 @@ public:
     Maze& operator=(const Maze&) = delete;
 
     // Replaces the grid by `rows` x `cols` open cells. Refuses (leaving an
-    // empty grid) a size that is not positive, exceeds maxCells or cannot be
-    // allocated.
+    // empty grid) a size that is not positive, exceeds maxCells or maxSide,
+    // or cannot be allocated.
     bool setSize(int rows, int cols);
 
     // Reads the maze file at `path`. Whatever goes wrong, the maze holds what

@@ -90,6 +90,10 @@ std::vector<LoadProblem> Maze::load(const char* path)
         } else if (static_cast<long long>(fileRows) * fileCols > maxCells) {
             report({ Kind::gridTooLarge, line, column,
                 sizeText(fileRows, fileCols) + " cells exceeds the limit of " + std::to_string(maxCells) + " cells; the maze is empty" });
+        } else if (fileRows > maxSide || fileCols > maxSide) {
+            report({ Kind::gridTooLarge, line, column,
+                "grid size " + sizeText(fileRows, fileCols) + " has a side longer than the limit of " + std::to_string(maxSide)
+                    + " cells; the maze is empty" });
         } else if (!setSize(fileRows, fileCols)) {
             report({ Kind::outOfMemory, line, column, "not enough memory for " + sizeText(fileRows, fileCols) + " cells; the maze is empty" });
         }
