@@ -16,15 +16,25 @@ void loadMaze(const char* path)
     std::cerr.flush();
 }
 
+namespace {
+
+// The middle of a cell counted from 1, in maze units. The sum is done in
+// double precision: the file may give -2147483648, and one less than that
+// does not fit an int.
+float cellCentre(int oneBased)
+{
+    return static_cast<float>(static_cast<double>(oneBased) - 1 + 0.5);
+}
+
+} // namespace
+
 void placeTokens()
 {
-    // Cell coordinates in the file count from 1; a token stands in the
-    // middle of its cell.
     Shape player = templates[sphereTemplate];
-    player.pos = Vec3(static_cast<float>(maze.startCol - 1 + 0.5), static_cast<float>(maze.startRow - 1 + 0.5), 0.0F);
+    player.pos = Vec3(cellCentre(maze.startCol), cellCentre(maze.startRow), 0.0F);
     shapes.add(player);
     Shape goal = templates[cubeTemplate];
-    goal.pos = Vec3(static_cast<float>(maze.goalCol - 1 + 0.5), static_cast<float>(maze.goalRow - 1 + 0.5), 0.0F);
+    goal.pos = Vec3(cellCentre(maze.goalCol), cellCentre(maze.goalRow), 0.0F);
     shapes.add(goal);
 }
 

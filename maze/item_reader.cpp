@@ -15,6 +15,18 @@ bool isWhitespace(int c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// isWhitespace as a table, for the one loop that runs over every byte of a
+// long word (a plain array: it stays fast in unoptimised builds too).
+struct WhitespaceTable {
+    bool of[256] = {};
+    WhitespaceTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            of[c] = isWhitespace(c);
+    }
+};
+const WhitespaceTable whitespace;
+
 // The value of `c` as a digit of `base`, or -1.
 int digitValue(int c, int base)
 {
@@ -159,11 +171,25 @@ bool ItemReader::readWord(CellWord& word)
         return false;
     }
     int length = 0;
-    for (int c = peek(); c != -1 && !isWhitespace(c); c = peek()) {
-        if (length < 4)
-            word.first[length++] = static_cast<char>(c);
+    for (int c = peek(); c != -1 && !isWhitespace(c) && length < 4; c = peek()) {
+        word.first[length++] = static_cast<char>(c);
         ++next_;
     }
     word.length = length;
+    skipRestOfWord();
     return true;
+}
+
+void ItemReader::skipRestOfWord()
+{
+    // A block at a time, with nothing else in the loop: a word may be the
+    // whole of a 100 MB file.
+    while (next_ != end_ || refill()) {
+        const char* p = next_;
+        while (p != end_ && !whitespace.of[static_cast<unsigned char>(*p)])
+            ++p;
+        next_ = p;
+        if (p != end_)
+            return;
+    }
 }

@@ -43,6 +43,7 @@ private:
     int peek() { return next_ != end_ || refill() ? static_cast<unsigned char>(*next_) : -1; }
     bool refill();
     bool skipWhitespace(); // false at the end of the input
+    void skipRestOfWord(); // the characters of a word after its first four
     void markItem();
     void fail(Failure failure);
 
