@@ -6,7 +6,6 @@ test time into a temporary directory."""
 
 import os
 import re
-import subprocess
 import sys
 import time
 import unittest
@@ -219,23 +218,6 @@ CASES = [
 ]
 
 
-def wait_mapped(viewer, timeout):
-    """Waits for the window to be mapped, not only created: a window the
-    user cannot see yet is not open, and xwd cannot capture it."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^maze$"],
-                               env=viewer.xvfb.env(), capture_output=True, text=True).stdout.split()
-        if found:
-            viewer.window = found[0]
-            return
-        if viewer.process.poll() is not None:
-            raise AssertionError("viewer exited with %d before its window appeared: %s"
-                                 % (viewer.process.returncode, viewer.error_output()))
-        time.sleep(0.02)
-    raise AssertionError("no window titled 'maze' mapped within %.1f s" % timeout)
-
-
 def peak_memory_mb(report):
     """GNU time's report of the largest resident set (-f %M, in KiB), in MB."""
     with open(report) as f:
@@ -260,7 +242,7 @@ class HostileFiles(unittest.TestCase):
             # GNU time passes the viewer's exit status on and records its
             # peak memory over the whole run.
             with Viewer(x, "-f", "%M", "-o", report, *command, binary=TIME) as viewer:
-                wait_mapped(viewer, timeout=10 * WINDOW_WITHIN)
+                viewer.wait_window(timeout=10 * WINDOW_WITHIN)
                 started = time.monotonic() - launched
                 if case.check:
                     case.check(self, viewer)

@@ -150,11 +150,13 @@ class Viewer:
         self.stderr.close()
 
     def wait_window(self, timeout=5.0):
-        """Polls for the window titled "maze"; returns its X id."""
+        """Polls for the window titled "maze" to be mapped (xwd cannot
+        capture a window that exists but is not mapped yet, as happens in
+        slow builds); returns its X id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
-                                   capture_output=True, text=True).stdout.split()
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^maze$"],
+                                   env=self.xvfb.env(), capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]
                 return self.window
