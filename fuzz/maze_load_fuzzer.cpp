@@ -12,6 +12,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -144,7 +145,6 @@ void stepsEverywhere(const Maze& maze)
     }
 }
 
-
 // A hash of the input: it picks which inputs get the padded load, and where
 // in them the block boundary falls, so that a crash replays.
 std::uint32_t hashOf(const std::uint8_t* data, std::size_t size)
@@ -210,8 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t hash = hashOf(data, size);
     if (hash % paddedLoadEvery == 0 && static_cast<long long>(maze.rows) * maze.cols <= largestCompared) {
         const Loaded plain = snapshot(maze, std::move(problems));
-        // The boundary falls anywhere from before the first byte to after the last.
-        const std::size_t padding = ItemReader::blockSize - (hash / paddedLoadEvery) % (size + 1);
+        // The boundary falls anywhere from before the first byte to after the
+        // last (or to a block's length into a longer input).
+        constexpr auto block = static_cast<std::size_t>(ItemReader::blockSize);
+        const std::size_t padding = block - (hash / paddedLoadEvery) % (std::min(size, block) + 1);
         writeInput(data, size, padding);
         Maze paddedMaze;
         std::vector<LoadProblem> paddedProblems = paddedMaze.load(inputFile().path.c_str());
