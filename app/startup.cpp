@@ -6,7 +6,10 @@
 
 void printUsage(const char* programName)
 {
-    std::cerr << "Usage: " << (programName != nullptr ? programName : "maze") << " <mazeFile>" << std::endl;
+    // With no argument at all there is no name to show; Linux (5.18 on)
+    // delivers such a start as one empty argument, so that counts as none too.
+    const bool named = programName != nullptr && programName[0] != '\0';
+    std::cerr << "Usage: " << (named ? programName : "maze") << " <mazeFile>" << std::endl;
 }
 
 void loadMaze(const char* path)
@@ -19,12 +22,17 @@ void loadMaze(const char* path)
 void placeTokens()
 {
     // Cell coordinates in the file count from 1; a token stands in the
-    // middle of its cell.
+    // middle of its cell. The sums are done in double: a saturated
+    // coordinate (-2147483648) minus one would overflow an int.
+    auto cellCentre = [](int row, int col) {
+        return Vec3(static_cast<float>(static_cast<double>(col) - 1 + 0.5),
+            static_cast<float>(static_cast<double>(row) - 1 + 0.5), 0.0F);
+    };
     Shape player = templates[sphereTemplate];
-    player.pos = Vec3(static_cast<float>(maze.startCol - 1 + 0.5), static_cast<float>(maze.startRow - 1 + 0.5), 0.0F);
+    player.pos = cellCentre(maze.startRow, maze.startCol);
     shapes.add(player);
     Shape goal = templates[cubeTemplate];
-    goal.pos = Vec3(static_cast<float>(maze.goalCol - 1 + 0.5), static_cast<float>(maze.goalRow - 1 + 0.5), 0.0F);
+    goal.pos = cellCentre(maze.goalRow, maze.goalCol);
     shapes.add(goal);
 }
 
