@@ -150,10 +150,11 @@ class Viewer:
         self.stderr.close()
 
     def wait_window(self, timeout=5.0):
-        """Polls for the window titled "maze"; returns its X id."""
+        """Polls for the window titled "maze" to be mapped (xwd cannot read an
+        unmapped window); returns its X id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^maze$"], env=self.xvfb.env(),
                                    capture_output=True, text=True).stdout.split()
             if found:
                 self.window = found[0]
