@@ -16,15 +16,25 @@ void loadMaze(const char* path)
     std::cerr.flush();
 }
 
+namespace {
+
+// The middle of a cell given as in the file, counted from 1. The sums are
+// done in double precision: a coordinate of INT_MIN must not overflow.
+Vec3 cellCentre(int row, int col)
+{
+    return Vec3(static_cast<float>(static_cast<double>(col) - 1 + 0.5),
+        static_cast<float>(static_cast<double>(row) - 1 + 0.5), 0.0F);
+}
+
+} // namespace
+
 void placeTokens()
 {
-    // Cell coordinates in the file count from 1; a token stands in the
-    // middle of its cell.
     Shape player = templates[sphereTemplate];
-    player.pos = Vec3(static_cast<float>(maze.startCol - 1 + 0.5), static_cast<float>(maze.startRow - 1 + 0.5), 0.0F);
+    player.pos = cellCentre(maze.startRow, maze.startCol);
     shapes.add(player);
     Shape goal = templates[cubeTemplate];
-    goal.pos = Vec3(static_cast<float>(maze.goalCol - 1 + 0.5), static_cast<float>(maze.goalRow - 1 + 0.5), 0.0F);
+    goal.pos = cellCentre(maze.goalRow, maze.goalCol);
     shapes.add(goal);
 }
 
