@@ -155,7 +155,9 @@ class Viewer:
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
                                    capture_output=True, text=True).stdout.split()
-            if found:
+            # The window is named before it is mapped, and xwd cannot read an
+            # unmapped window: wait for both.
+            if found and self._viewable(found[0]):
                 self.window = found[0]
                 return self.window
             if self.process.poll() is not None:
@@ -163,6 +165,11 @@ class Viewer:
                                      % (self.process.returncode, self.error_output()))
             time.sleep(0.02)
         raise AssertionError("no window titled 'maze' within %.1f s" % timeout)
+
+    def _viewable(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=self.xvfb.env(),
+                              capture_output=True, text=True).stdout
+        return "Map State: IsViewable" in info
 
     def geometry(self):
         """(x, y, width, height) of the window on the screen."""
