@@ -52,6 +52,7 @@ private:
         return false;
     }
     bool checkShape();
+    bool checkWidth(std::size_t index);
     bool readPostsRow(std::size_t index);
     bool readCellsRow(std::size_t index);
     bool placeStartAndGoal();
@@ -77,20 +78,22 @@ bool Parser::checkShape()
     width_ = static_cast<std::int64_t>(lines_[0].size());
     if (width_ < 1 + cellWidth)
         return fail(1, width_ + 1, "a row of posts needs at least one cell: 'o---o' or 'o   o'");
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto length = static_cast<std::int64_t>(lines_[i].size());
-        if (length != width_) {
-            const std::int64_t column = (length < width_ ? length : width_) + 1;
-            return fail(static_cast<std::int64_t>(i) + 1, column,
-                "ragged row: " + std::to_string(length) + " characters where the first row has " + std::to_string(width_));
-        }
-    }
     const std::int64_t rows = static_cast<std::int64_t>(lines_.size()) / 2;
     const std::int64_t cols = (width_ - 1) / cellWidth;
     if (rows > 0 && cols > 0 && rows * cols > Maze::maxCells)
         return fail(1, 1, "the drawing has " + std::to_string(rows) + " x " + std::to_string(cols) + " cells, more than the limit of "
             + std::to_string(Maze::maxCells));
     return true;
+}
+
+bool Parser::checkWidth(std::size_t index)
+{
+    const auto length = static_cast<std::int64_t>(lines_[index].size());
+    if (length == width_)
+        return true;
+    const std::int64_t column = (length < width_ ? length : width_) + 1;
+    return fail(static_cast<std::int64_t>(index) + 1, column,
+        "ragged row: " + std::to_string(length) + " characters where the first row has " + std::to_string(width_));
 }
 
 bool Parser::readPostsRow(std::size_t index)
@@ -191,7 +194,7 @@ PostsReading Parser::run()
             good = fail(1, 1, "not enough memory for " + std::to_string(rows) + " x " + std::to_string(cols) + " cells");
     }
     for (std::size_t i = 0; good && i < lines_.size(); ++i)
-        good = i % 2 == 0 ? readPostsRow(i) : readCellsRow(i);
+        good = checkWidth(i) && (i % 2 == 0 ? readPostsRow(i) : readCellsRow(i));
     if (good && lines_.size() % 2 == 0)
         good = fail(static_cast<std::int64_t>(lines_.size()), 1, "the drawing ends with a row of cells: the last row must be posts");
     if (good && lines_.size() < 3)
