@@ -11,6 +11,8 @@ const Subcommand* subcommands()
             runGen },
         { "check", "check FILE", runCheck },
         { "convert", "convert FILE [--from posts | --to posts] [-o OUT]", runConvert },
+        { "solve", "solve FILE [--format cells|posts] [-o OUT]", runSolve },
+        { "render", "render FILE [-o OUT.svg] [--solution] [--cell PIXELS]", runRender },
         { nullptr, nullptr, nullptr },
     };
     return table;

@@ -15,6 +15,8 @@ struct Subcommand {
 int runGen(Arguments& args);
 int runCheck(Arguments& args);
 int runConvert(Arguments& args);
+int runSolve(Arguments& args);
+int runRender(Arguments& args);
 
 // The table of subcommands, ended by an entry with a null name.
 const Subcommand* subcommands();
@@ -28,5 +30,5 @@ int fileError(const std::string& message);
 
 // Exit statuses shared by the subcommands.
 constexpr int statusGood = 0;
-constexpr int statusWarning = 1; // check found faults
+constexpr int statusWarning = 1; // check found faults; solve found no path
 constexpr int statusFailure = 2; // bad arguments, or input that is no maze
