@@ -47,8 +47,8 @@ class Generate(unittest.TestCase):
                             made = run("gen", rows, cols, "--algorithm", algorithm, "--seed", seed, "-o", path)
                             self.assertEqual((made.status, made.out, made.err), (0, "", ""))
                             checked = run("check", path)
-                            self.assertRegex(checked.out, r"\A%s: note: reaches goal \(%d, %d\) from start \(1, 1\) in \d+ steps?\n%s: %s\n\Z"
-                                             % (re.escape(path), rows, cols, re.escape(path), re.escape(PERFECT)))
+                            expected = r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n{0}: {3}\n\Z"
+                            self.assertRegex(checked.out, expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
                             self.assertEqual(checked.status, 0)
 
     def test_file_layout(self):

@@ -35,7 +35,7 @@ TEST(Reach, UsesOnlyTheLeavingCellsFlag)
     Maze maze;
     corridor(maze, 2);
     maze.cells[0][1].west = 1;
-    EXPECT_EQ(Reach(maze, 0).pathTo(1), (std::vector<CellIndex> { 0, 1 }));
+    EXPECT_EQ(Reach(maze, 0).pathTo(1), (std::vector<CellIndex> {0, 1}));
     EXPECT_TRUE(Reach(maze, 1).pathTo(0).empty());
     EXPECT_EQ(Reach(maze, 1).reachedCount(), 1U);
 }

@@ -22,7 +22,7 @@ TEST(Random, EngineGivesTheSplitmix64Sequence)
 
 TEST(Random, BelowStaysInItsRange)
 {
-    for (std::uint64_t bound : { 1ULL, 2ULL, 3ULL, 7ULL, (1ULL << 63) + 1, ~0ULL }) {
+    for (std::uint64_t bound : {1ULL, 2ULL, 3ULL, 7ULL, (1ULL << 63) + 1, ~0ULL}) {
         Random random(bound);
         for (int i = 0; i < 1000; ++i)
             ASSERT_LT(random.below(bound), bound) << "bound " << bound;

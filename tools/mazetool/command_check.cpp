@@ -14,7 +14,8 @@ namespace {
 
 std::string cellName(const Grid& grid, CellIndex cell)
 {
-    return "(" + std::to_string(grid.rowOf(cell) + 1) + ", " + std::to_string(grid.colOf(cell) + 1) + ")";
+    return "(" + std::to_string(grid.rowOf(cell) + 1) + ", " + std::to_string(grid.colOf(cell) + 1)
+        + ")";
 }
 
 std::string cellName(int row, int col)
@@ -32,8 +33,10 @@ std::string disagreementText(const Grid& grid, const Disagreement& fault)
     const char* back = sideName(opposite(fault.side));
     std::string text = "shared side of " + first + " and " + second + " disagrees: " + second;
     if (fault.drawnAsWall)
-        return text + " draws it as a wall and blocks moves " + back + ", but " + first + " lets moves " + away + " through";
-    return text + " draws it open and lets moves " + back + " through, but " + first + " blocks moves " + away;
+        return text + " draws it as a wall and blocks moves " + back + ", but " + first
+            + " lets moves " + away + " through";
+    return text + " draws it open and lets moves " + back + " through, but " + first
+        + " blocks moves " + away;
 }
 
 std::string count(std::uint64_t n, const char* one, const char* many)
@@ -43,7 +46,8 @@ std::string count(std::uint64_t n, const char* one, const char* many)
 
 bool reported(const std::vector<LoadProblem>& problems, LoadProblem::Kind kind)
 {
-    return std::any_of(problems.begin(), problems.end(), [kind](const LoadProblem& p) { return p.kind == kind; });
+    return std::any_of(
+        problems.begin(), problems.end(), [kind](const LoadProblem& p) { return p.kind == kind; });
 }
 
 class Report {
@@ -56,7 +60,7 @@ public:
     }
     void warn(const FilePlace& place, const std::string& message)
     {
-        std::cout << describe(TextProblem { place.line, place.column, message }, path_) << '\n';
+        std::cout << describe(TextProblem {place.line, place.column, message}, path_) << '\n';
         ++warnings_;
     }
     void note(const std::string& message) { std::cout << path_ << ": note: " << message << '\n'; }
@@ -131,21 +135,28 @@ int runCheck(Arguments& args)
     for (const Disagreement& fault : found.disagreements)
         report.warn(placeOf(wallCell(fault)), disagreementText(grid, fault));
     for (const BorderGap& gap : found.borderGaps)
-        report.warn(placeOf(gap.cell), std::string(sideName(gap.side)) + " side of " + cellName(grid, gap.cell) + " is open on the outer border");
-    const std::string gridText = "the " + std::to_string(maze.rows) + " x " + std::to_string(maze.cols) + " grid";
+        report.warn(placeOf(gap.cell),
+            std::string(sideName(gap.side)) + " side of " + cellName(grid, gap.cell)
+                + " is open on the outer border");
+    const std::string gridText
+        = "the " + std::to_string(maze.rows) + " x " + std::to_string(maze.cols) + " grid";
     if (startUntold)
-        report.warn(places.startRow, "start cell " + cellName(maze.startRow, maze.startCol) + " is outside " + gridText);
+        report.warn(places.startRow,
+            "start cell " + cellName(maze.startRow, maze.startCol) + " is outside " + gridText);
     if (goalUntold)
-        report.warn(places.goalRow, "goal cell " + cellName(maze.goalRow, maze.goalCol) + " is outside " + gridText);
-    const std::string ends = "goal " + cellName(maze.goalRow, maze.goalCol) + " from start " + cellName(maze.startRow, maze.startCol);
+        report.warn(places.goalRow,
+            "goal cell " + cellName(maze.goalRow, maze.goalCol) + " is outside " + gridText);
+    const std::string ends = "goal " + cellName(maze.goalRow, maze.goalCol) + " from start "
+        + cellName(maze.startRow, maze.startCol);
     if (goalLost)
         report.warn(places.goalRow, "cannot reach " + ends);
     else if (!way.empty())
         report.note("reaches " + ends + " in " + count(way.size() - 1, "step", "steps"));
     if (found.loops == 0 && unreachable == 0)
-        report.note("perfect maze: every cell reachable from the start, one path between any two cells");
+        report.note(
+            "perfect maze: every cell reachable from the start, one path between any two cells");
     else
-        report.note("not a perfect maze: " + count(found.loops, "loop", "loops") + ", " + count(unreachable, "cell", "cells")
-            + " unreachable from the start");
+        report.note("not a perfect maze: " + count(found.loops, "loop", "loops") + ", "
+            + count(unreachable, "cell", "cells") + " unreachable from the start");
     return report.warnings() > 0 ? statusWarning : statusGood;
 }

@@ -59,9 +59,11 @@ int toPosts(const std::string& path, Output& out)
     const std::size_t disagreements = inspect(maze).disagreements.size();
     if (disagreements > 0) {
         std::cerr << path << ": " << disagreements
-                  << " shared sides disagree; drawn as the viewer draws them (mazetool check " << path << " lists them)\n";
+                  << " shared sides disagree; drawn as the viewer draws them (mazetool check "
+                  << path << " lists them)\n";
     }
-    if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol && inGrid(maze, maze.startRow, maze.startCol))
+    if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol
+        && inGrid(maze, maze.startRow, maze.startCol))
         std::cerr << path << ": the goal is the start cell; the drawing shows only its 'S'\n";
     writePosts(maze, out);
     return statusGood;

@@ -15,8 +15,8 @@ struct GenOptions {
     bool seeded = false;
     std::uint64_t seed = 0;
     double braid = 0;
-    long long start[2] = { 1, 1 };
-    long long goal[2] = { 0, 0 }; // 0: the bottom-right cell
+    long long start[2] = {1, 1};
+    long long goal[2] = {0, 0}; // 0: the bottom-right cell
     std::string output;
 };
 
@@ -34,10 +34,12 @@ std::string readOptions(Arguments& args, GenOptions& options)
                 return "unknown algorithm '" + text + "' (backtracker, kruskal or wilson)";
         } else if (word == "--seed") {
             if (args.value(word, text) && !parseUnsigned(text, options.seed))
-                return "--seed needs a whole number from 0 to 18446744073709551615, not '" + text + "'";
+                return "--seed needs a whole number from 0 to 18446744073709551615, not '" + text
+                    + "'";
             options.seeded = true;
         } else if (word == "--braid") {
-            if (args.value(word, text) && (!parseReal(text, options.braid) || options.braid < 0 || options.braid > 1))
+            if (args.value(word, text)
+                && (!parseReal(text, options.braid) || options.braid < 0 || options.braid > 1))
                 return "--braid needs a fraction from 0 to 1, not '" + text + "'";
         } else if (word == "--start" || word == "--goal") {
             long long* target = word == "--start" ? options.start : options.goal;
@@ -58,20 +60,21 @@ std::string readOptions(Arguments& args, GenOptions& options)
     for (int i = 0; i < 2; ++i) {
         long long& target = i == 0 ? options.rows : options.cols;
         if (!parseInteger(sizes[static_cast<std::size_t>(i)], 1, Maze::maxCells, target))
-            return "ROWS and COLS must be whole numbers from 1 on, not '" + sizes[static_cast<std::size_t>(i)] + "'";
+            return "ROWS and COLS must be whole numbers from 1 on, not '"
+                + sizes[static_cast<std::size_t>(i)] + "'";
     }
     if (options.rows * options.cols > Maze::maxCells)
-        return std::to_string(options.rows) + " x " + std::to_string(options.cols) + " is more than the viewer's limit of "
-            + std::to_string(Maze::maxCells) + " cells";
+        return std::to_string(options.rows) + " x " + std::to_string(options.cols)
+            + " is more than the viewer's limit of " + std::to_string(Maze::maxCells) + " cells";
     if (options.goal[0] == 0) {
         options.goal[0] = options.rows;
         options.goal[1] = options.cols;
     }
-    for (const long long* cell : { options.start, options.goal }) {
+    for (const long long* cell : {options.start, options.goal}) {
         if (cell[0] > options.rows || cell[1] > options.cols)
-            return std::string(cell == options.start ? "start" : "goal") + " cell (" + std::to_string(cell[0]) + ", "
-                + std::to_string(cell[1]) + ") is outside the " + std::to_string(options.rows) + " x " + std::to_string(options.cols)
-                + " grid";
+            return std::string(cell == options.start ? "start" : "goal") + " cell ("
+                + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) + ") is outside the "
+                + std::to_string(options.rows) + " x " + std::to_string(options.cols) + " grid";
     }
     return "";
 }
@@ -93,7 +96,8 @@ int runGen(Arguments& args)
 
     Maze maze;
     if (!maze.setSize(static_cast<int>(options.rows), static_cast<int>(options.cols)))
-        return fileError("not enough memory for " + std::to_string(options.rows) + " x " + std::to_string(options.cols) + " cells");
+        return fileError("not enough memory for " + std::to_string(options.rows) + " x "
+            + std::to_string(options.cols) + " cells");
     Random random(options.seed);
     carvePerfectMaze(maze, options.algorithm, random);
     if (options.braid > 0)

@@ -20,8 +20,11 @@ int runRender(Arguments& args)
         } else if (word == "--solution") {
             solution = true;
         } else if (word == "--cell") {
-            if (args.value(word, text) && (!parseReal(text, look.cellPixels) || look.cellPixels <= 0 || look.cellPixels > 10000))
-                return usageError("render", "--cell needs a size in pixels above 0 and up to 10000, not '" + text + "'");
+            if (args.value(word, text)
+                && (!parseReal(text, look.cellPixels) || look.cellPixels <= 0
+                    || look.cellPixels > 10000))
+                return usageError("render",
+                    "--cell needs a size in pixels above 0 and up to 10000, not '" + text + "'");
         } else if (looksLikeOption(word)) {
             return usageError("render", "unknown option '" + word + "'");
         } else if (!path.empty()) {

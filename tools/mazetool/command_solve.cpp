@@ -2,7 +2,6 @@
 // viewer's movement rules.
 #include "tools/mazetool/commands.h"
 #include "tools/mazetool/loading.h"
-#include "tools/mazetool/path_finder.h"
 #include "tools/mazetool/posts_writer.h"
 #include "tools/mazetool/solving.h"
 
@@ -14,7 +13,8 @@ void writeCells(const Grid& grid, const std::vector<CellIndex>& way, Output& out
 {
     std::string text = std::to_string(way.size() - 1) + "\n";
     for (CellIndex cell : way) {
-        text += "(" + std::to_string(grid.rowOf(cell) + 1) + ", " + std::to_string(grid.colOf(cell) + 1) + ")\n";
+        text += "(" + std::to_string(grid.rowOf(cell) + 1) + ", "
+            + std::to_string(grid.colOf(cell) + 1) + ")\n";
         if (text.size() > 65536) {
             out.write(text);
             text.clear();

@@ -7,13 +7,15 @@
 const Subcommand* subcommands()
 {
     static const Subcommand table[] = {
-        { "gen", "gen ROWS COLS [--algorithm backtracker|kruskal|wilson] [--seed N] [--braid P] [--start R C] [--goal R C] [-o FILE]",
-            runGen },
-        { "check", "check FILE", runCheck },
-        { "convert", "convert FILE [--from posts | --to posts] [-o OUT]", runConvert },
-        { "solve", "solve FILE [--format cells|posts] [-o OUT]", runSolve },
-        { "render", "render FILE [-o OUT.svg] [--solution] [--cell PIXELS]", runRender },
-        { nullptr, nullptr, nullptr },
+        {"gen",
+            "gen ROWS COLS [--algorithm backtracker|kruskal|wilson] [--seed N] [--braid P] "
+            "[--start R C] [--goal R C] [-o FILE]",
+            runGen},
+        {"check", "check FILE", runCheck},
+        {"convert", "convert FILE [--from posts | --to posts] [-o OUT]", runConvert},
+        {"solve", "solve FILE [--format cells|posts] [-o OUT]", runSolve},
+        {"render", "render FILE [-o OUT.svg] [--solution] [--cell PIXELS]", runRender},
+        {nullptr, nullptr, nullptr},
     };
     return table;
 }

@@ -13,7 +13,7 @@ FilePlaces locateItems(const char* path, CellIndex cellCount, const std::vector<
     if (!file.is_open())
         return places;
     ItemReader reader(*file.rdbuf());
-    auto here = [&reader] { return FilePlace { reader.itemLine(), reader.itemColumn() }; };
+    auto here = [&reader] { return FilePlace {reader.itemLine(), reader.itemColumn()}; };
     int ignored = 0;
     if (!reader.readInteger(ignored) || !reader.readInteger(ignored))
         return places;
@@ -25,7 +25,7 @@ FilePlaces locateItems(const char* path, CellIndex cellCount, const std::vector<
         while (next < wanted.size() && wanted[next] == cell)
             places.cells[next++] = here();
     }
-    FilePlace* coordinates[4] = { &places.startRow, nullptr, &places.goalRow, nullptr };
+    FilePlace* coordinates[4] = {&places.startRow, nullptr, &places.goalRow, nullptr};
     for (FilePlace* place : coordinates) {
         if (!reader.readInteger(ignored))
             break;

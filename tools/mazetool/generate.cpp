@@ -36,7 +36,8 @@ void carveBacktracker(Maze& maze, const Grid& grid, Random& random)
     while (!trail.empty()) {
         const CellIndex cell = trail.back();
         Side choices[4] {};
-        const int count = sidesWhere(grid, cell, [&](CellIndex other) { return visited[other] == 0; }, choices);
+        const int count = sidesWhere(
+            grid, cell, [&](CellIndex other) { return visited[other] == 0; }, choices);
         if (count == 0) {
             trail.pop_back();
             continue;
@@ -57,7 +58,7 @@ public:
         : parent_(size)
         , rank_(size, 0)
     {
-        std::iota(parent_.begin(), parent_.end(), CellIndex { 0 });
+        std::iota(parent_.begin(), parent_.end(), CellIndex {0});
     }
 
     CellIndex root(CellIndex cell)
@@ -161,9 +162,9 @@ bool parseAlgorithm(const std::string& name, Algorithm& algorithm)
         const char* name;
         Algorithm algorithm;
     } names[] = {
-        { "backtracker", Algorithm::backtracker },
-        { "kruskal", Algorithm::kruskal },
-        { "wilson", Algorithm::wilson },
+        {"backtracker", Algorithm::backtracker},
+        {"kruskal", Algorithm::kruskal},
+        {"wilson", Algorithm::wilson},
     };
     for (const auto& entry : names) {
         if (name == entry.name) {
@@ -204,7 +205,8 @@ void braid(Maze& maze, double fraction, Random& random)
             deadEnds.push_back(cell);
     }
     shuffle(deadEnds.data(), deadEnds.size(), random);
-    const auto target = static_cast<std::size_t>(std::floor(fraction * static_cast<double>(deadEnds.size()) + 0.5));
+    const auto target = static_cast<std::size_t>(
+        std::floor(fraction * static_cast<double>(deadEnds.size()) + 0.5));
     for (std::size_t i = 0; i < target && i < deadEnds.size(); ++i) {
         const CellIndex cell = deadEnds[i];
         if (!isDeadEnd(cell))
@@ -212,10 +214,11 @@ void braid(Maze& maze, double fraction, Random& random)
         auto closedToward = [&](Side side) { return wallOf(block[cell], side) != 0; };
         Side choices[4] {};
         int count = 0;
-        for (bool wantDeadEnd : { true, false }) {
+        for (bool wantDeadEnd : {true, false}) {
             for (Side side : allSides) {
                 CellIndex other = 0;
-                if (closedToward(side) && grid.neighbour(cell, side, other) && (!wantDeadEnd || isDeadEnd(other)))
+                if (closedToward(side) && grid.neighbour(cell, side, other)
+                    && (!wantDeadEnd || isDeadEnd(other)))
                     choices[count++] = side;
             }
             if (count > 0)

@@ -25,7 +25,8 @@ std::uint64_t connectedParts(const Maze& maze, const Grid& grid)
             for (Side side : allSides) {
                 CellIndex other = 0;
                 if (grid.neighbour(cell, side, other) && seen[other] == 0
-                    && (wallOf(block[cell], side) == 0 || wallOf(block[other], opposite(side)) == 0)) {
+                    && (wallOf(block[cell], side) == 0
+                        || wallOf(block[other], opposite(side)) == 0)) {
                     seen[other] = 1;
                     queue.push_back(other);
                 }
@@ -48,7 +49,7 @@ Inspection inspect(const Maze& maze)
             CellIndex other = 0;
             if (!grid.neighbour(cell, side, other)) {
                 if (wallOf(block[cell], side) == 0)
-                    found.borderGaps.push_back({ cell, side });
+                    found.borderGaps.push_back({cell, side});
                 continue;
             }
             if (side != east && side != south)
@@ -58,7 +59,7 @@ Inspection inspect(const Maze& maze)
             if (mine == 0 || theirs == 0)
                 ++links;
             if ((mine != 0) != (theirs != 0))
-                found.disagreements.push_back({ cell, side, theirs != 0 });
+                found.disagreements.push_back({cell, side, theirs != 0});
         }
     }
     const std::uint64_t parts = grid.size() > 0 ? connectedParts(maze, grid) : 0;

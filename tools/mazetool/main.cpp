@@ -24,7 +24,8 @@ int main(int argc, char** argv)
         return statusFailure;
     }
     const char* name = argv[1];
-    if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0 || std::strcmp(name, "help") == 0) {
+    if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0
+        || std::strcmp(name, "help") == 0) {
         printUsage(std::cout);
         return statusGood;
     }

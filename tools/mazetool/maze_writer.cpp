@@ -22,6 +22,6 @@ void writeMazeFile(const Maze& maze, Output& out)
         line += '\n';
         out.write(line);
     }
-    out.write(std::to_string(maze.startRow) + " " + std::to_string(maze.startCol) + " " + std::to_string(maze.goalRow) + " "
-        + std::to_string(maze.goalCol) + "\n");
+    out.write(std::to_string(maze.startRow) + " " + std::to_string(maze.startCol) + " "
+        + std::to_string(maze.goalRow) + " " + std::to_string(maze.goalCol) + "\n");
 }

@@ -17,7 +17,8 @@ Reach::Reach(const Maze& maze, CellIndex start)
         const CellIndex cell = queue[head];
         for (Side side : allSides) {
             CellIndex next = 0;
-            if (wallOf(block[cell], side) == 0 && grid_.neighbour(cell, side, next) && cameFrom_[next] == unreached) {
+            if (wallOf(block[cell], side) == 0 && grid_.neighbour(cell, side, next)
+                && cameFrom_[next] == unreached) {
                 cameFrom_[next] = static_cast<unsigned char>(opposite(side));
                 queue.push_back(next);
             }

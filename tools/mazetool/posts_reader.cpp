@@ -48,7 +48,7 @@ public:
 private:
     bool fail(std::int64_t line, std::int64_t column, std::string message)
     {
-        result_.error = { line, column, std::move(message) };
+        result_.error = {line, column, std::move(message)};
         return false;
     }
     bool checkShape();
@@ -81,8 +81,9 @@ bool Parser::checkShape()
     const std::int64_t rows = static_cast<std::int64_t>(lines_.size()) / 2;
     const std::int64_t cols = (width_ - 1) / cellWidth;
     if (rows > 0 && cols > 0 && rows * cols > Maze::maxCells)
-        return fail(1, 1, "the drawing has " + std::to_string(rows) + " x " + std::to_string(cols) + " cells, more than the limit of "
-            + std::to_string(Maze::maxCells));
+        return fail(1, 1,
+            "the drawing has " + std::to_string(rows) + " x " + std::to_string(cols)
+                + " cells, more than the limit of " + std::to_string(Maze::maxCells));
     return true;
 }
 
@@ -93,7 +94,8 @@ bool Parser::checkWidth(std::size_t index)
         return true;
     const std::int64_t column = (length < width_ ? length : width_) + 1;
     return fail(static_cast<std::int64_t>(index) + 1, column,
-        "ragged row: " + std::to_string(length) + " characters where the first row has " + std::to_string(width_));
+        "ragged row: " + std::to_string(length) + " characters where the first row has "
+            + std::to_string(width_));
 }
 
 bool Parser::readPostsRow(std::size_t index)
@@ -103,18 +105,22 @@ bool Parser::readPostsRow(std::size_t index)
     const int k = static_cast<int>(index / 2); // the posts row between cell rows k - 1 and k
     for (std::int64_t p = 0; p < width_; p += cellWidth) {
         if (line[static_cast<std::size_t>(p)] != 'o')
-            return fail(lineNumber, p + 1, "expected a post 'o', found " + quoted(line[static_cast<std::size_t>(p)]));
+            return fail(lineNumber, p + 1,
+                "expected a post 'o', found " + quoted(line[static_cast<std::size_t>(p)]));
         if (p + 1 == width_)
             break;
         if (p + cellWidth >= width_)
-            return fail(lineNumber, width_ + 1, "the row ends between two posts: every cell takes 4 characters, 'o---' or 'o   '");
+            return fail(lineNumber, width_ + 1,
+                "the row ends between two posts: every cell takes 4 characters, 'o---' or 'o   '");
         const std::string_view between = line.substr(static_cast<std::size_t>(p) + 1, 3);
         if (between != "---" && between != "   ") {
             const char kind = between[0] == '-' ? '-' : ' ';
             std::int64_t bad = 0;
             while (between[static_cast<std::size_t>(bad)] == kind)
                 ++bad;
-            return fail(lineNumber, p + 2 + bad, "expected '---' or three spaces between two posts, found " + quoted(between[static_cast<std::size_t>(bad)]));
+            return fail(lineNumber, p + 2 + bad,
+                "expected '---' or three spaces between two posts, found "
+                    + quoted(between[static_cast<std::size_t>(bad)]));
         }
         if (between == "---" && maze_.rows > 0) {
             const int c = static_cast<int>(p / cellWidth);
@@ -143,20 +149,23 @@ bool Parser::readCellsRow(std::size_t index)
                 if (col > 0)
                     maze_.cells[r][col - 1].east = 1;
             } else if (c != ' ') {
-                return fail(lineNumber, p + 1, "expected a wall '|' or a space, found " + quoted(c));
+                return fail(
+                    lineNumber, p + 1, "expected a wall '|' or a space, found " + quoted(c));
             }
             break;
         case 2:
             if (c == 'S')
-                starts_.push_back({ lineNumber, p + 1, r + 1, col + 1 });
+                starts_.push_back({lineNumber, p + 1, r + 1, col + 1});
             else if (c == 'G')
-                goals_.push_back({ lineNumber, p + 1, r + 1, col + 1 });
+                goals_.push_back({lineNumber, p + 1, r + 1, col + 1});
             else if (c != ' ' && c != '.')
-                return fail(lineNumber, p + 1, "expected 'S', 'G' or a space in the middle of a cell, found " + quoted(c));
+                return fail(lineNumber, p + 1,
+                    "expected 'S', 'G' or a space in the middle of a cell, found " + quoted(c));
             break;
         default:
             if (c != ' ')
-                return fail(lineNumber, p + 1, "expected a space beside the middle of a cell, found " + quoted(c));
+                return fail(lineNumber, p + 1,
+                    "expected a space beside the middle of a cell, found " + quoted(c));
         }
     }
     return true;
@@ -164,18 +173,21 @@ bool Parser::readCellsRow(std::size_t index)
 
 bool Parser::placeStartAndGoal()
 {
-    auto place = [](const Mark& m) { return std::to_string(m.line) + ":" + std::to_string(m.column); };
+    auto place
+        = [](const Mark& m) { return std::to_string(m.line) + ":" + std::to_string(m.column); };
     const auto endLine = static_cast<std::int64_t>(lines_.size());
     if (starts_.empty())
         return fail(endLine, width_ + 1, "no start cell: mark one cell with 'S'");
     if (starts_.size() > 1)
-        return fail(starts_[1].line, starts_[1].column, "a second start cell 'S'; the first is at " + place(starts_[0]));
+        return fail(starts_[1].line, starts_[1].column,
+            "a second start cell 'S'; the first is at " + place(starts_[0]));
     if (goals_.empty())
         return fail(endLine, width_ + 1, "no goal cell: mark one cell with 'G'");
     if (goals_.size() > 1) {
-        result_.notes.push_back({ goals_[1].line, goals_[1].column,
-            std::to_string(goals_.size()) + " goal cells 'G'; taking the first, (" + std::to_string(goals_[0].row) + ", "
-                + std::to_string(goals_[0].col) + ") at " + place(goals_[0]) });
+        result_.notes.push_back({goals_[1].line, goals_[1].column,
+            std::to_string(goals_.size()) + " goal cells 'G'; taking the first, ("
+                + std::to_string(goals_[0].row) + ", " + std::to_string(goals_[0].col) + ") at "
+                + place(goals_[0])});
     }
     maze_.startRow = starts_[0].row;
     maze_.startCol = starts_[0].col;
@@ -191,12 +203,15 @@ PostsReading Parser::run()
         const int rows = static_cast<int>(lines_.size() / 2);
         const int cols = static_cast<int>((width_ - 1) / cellWidth);
         if (rows > 0 && cols > 0 && !maze_.setSize(rows, cols))
-            good = fail(1, 1, "not enough memory for " + std::to_string(rows) + " x " + std::to_string(cols) + " cells");
+            good = fail(1, 1,
+                "not enough memory for " + std::to_string(rows) + " x " + std::to_string(cols)
+                    + " cells");
     }
     for (std::size_t i = 0; good && i < lines_.size(); ++i)
         good = checkWidth(i) && (i % 2 == 0 ? readPostsRow(i) : readCellsRow(i));
     if (good && lines_.size() % 2 == 0)
-        good = fail(static_cast<std::int64_t>(lines_.size()), 1, "the drawing ends with a row of cells: the last row must be posts");
+        good = fail(static_cast<std::int64_t>(lines_.size()), 1,
+            "the drawing ends with a row of cells: the last row must be posts");
     if (good && lines_.size() < 3)
         good = fail(2, 1, "the drawing has no row of cells");
     if (good)

@@ -33,7 +33,8 @@ void writePosts(const Maze& maze, Output& out, const std::vector<CellIndex>& pat
     auto postsRow = [&](int k) {
         line.assign(1, 'o');
         for (int c = 0; c < maze.cols; ++c) {
-            const bool wall = k < maze.rows ? maze.cells[k][c].north != 0 : maze.cells[k - 1][c].south != 0;
+            const bool wall
+                = k < maze.rows ? maze.cells[k][c].north != 0 : maze.cells[k - 1][c].south != 0;
             line += wall ? "---o" : "   o";
         }
         line += '\n';
@@ -46,7 +47,8 @@ void writePosts(const Maze& maze, Output& out, const std::vector<CellIndex>& pat
         for (int c = 0; c < maze.cols; ++c) {
             line += row[c].west != 0 ? '|' : ' ';
             line += ' ';
-            line += marks[static_cast<std::size_t>(r) * static_cast<std::size_t>(maze.cols) + static_cast<std::size_t>(c)];
+            line += marks[static_cast<std::size_t>(r) * static_cast<std::size_t>(maze.cols)
+                + static_cast<std::size_t>(c)];
             line += ' ';
         }
         line += row[maze.cols - 1].east != 0 ? '|' : ' ';

@@ -23,8 +23,7 @@ private:
 };
 
 // Shuffles items[0..count) in place (Fisher-Yates with Random::below).
-template <typename T>
-void shuffle(T* items, std::uint64_t count, Random& random)
+template <typename T> void shuffle(T* items, std::uint64_t count, Random& random)
 {
     for (std::uint64_t i = count; i > 1; --i) {
         const std::uint64_t j = random.below(i);

@@ -22,23 +22,25 @@ void forEachWallRun(const Maze& maze, const std::function<void(const WallRun&)>&
         // south sides of the last row.
         int start = noRun;
         for (int x = 0; x <= cols; ++x) {
-            const bool drawn = x < cols && (y < rows ? maze.cells[y][x].north != 0 : maze.cells[rows - 1][x].south != 0);
+            const bool drawn = x < cols
+                && (y < rows ? maze.cells[y][x].north != 0 : maze.cells[rows - 1][x].south != 0);
             if (drawn && start == noRun)
                 start = x;
             if (!drawn && start != noRun) {
-                visit({ false, y, start, x });
+                visit({false, y, start, x});
                 start = noRun;
             }
         }
         // Vertical lines over row y: west sides, and the east side of the
         // last column; the row below the grid ends every run.
         for (int x = 0; x <= cols; ++x) {
-            const bool drawn = y < rows && (x < cols ? maze.cells[y][x].west != 0 : maze.cells[y][cols - 1].east != 0);
+            const bool drawn = y < rows
+                && (x < cols ? maze.cells[y][x].west != 0 : maze.cells[y][cols - 1].east != 0);
             int& open = verticalStart[static_cast<std::size_t>(x)];
             if (drawn && open == noRun)
                 open = y;
             if (!drawn && open != noRun) {
-                visit({ true, x, open, y });
+                visit({true, x, open, y});
                 open = noRun;
             }
         }
