@@ -19,15 +19,20 @@ void loadMaze(const char* path)
     std::cerr.flush();
 }
 
+namespace {
+
+// The middle of a cell given as in the file, counted from 1. The sums are
+// done in double precision: a coordinate of INT_MIN must not overflow.
+Vec3 cellCentre(int row, int col)
+{
+    return Vec3(static_cast<float>(static_cast<double>(col) - 1 + 0.5),
+        static_cast<float>(static_cast<double>(row) - 1 + 0.5), 0.0F);
+}
+
+} // namespace
+
 void placeTokens()
 {
-    // Cell coordinates in the file count from 1; a token stands in the
-    // middle of its cell. The sums are done in double: a saturated
-    // coordinate (-2147483648) minus one would overflow an int.
-    auto cellCentre = [](int row, int col) {
-        return Vec3(static_cast<float>(static_cast<double>(col) - 1 + 0.5),
-            static_cast<float>(static_cast<double>(row) - 1 + 0.5), 0.0F);
-    };
     Shape player = templates[sphereTemplate];
     player.pos = cellCentre(maze.startRow, maze.startCol);
     shapes.add(player);

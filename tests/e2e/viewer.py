@@ -150,13 +150,14 @@ class Viewer:
         self.stderr.close()
 
     def wait_window(self, timeout=5.0):
-        """Polls for the window titled "maze" to be mapped (xwd cannot read an
-        unmapped window); returns its X id."""
+        """Polls for the window titled "maze"; returns its X id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^maze$"], env=self.xvfb.env(),
+            found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
                                    capture_output=True, text=True).stdout.split()
-            if found:
+            # The window is named before it is mapped, and xwd cannot read an
+            # unmapped window: wait for both.
+            if found and self._viewable(found[0]):
                 self.window = found[0]
                 return self.window
             if self.process.poll() is not None:
@@ -164,6 +165,11 @@ class Viewer:
                                      % (self.process.returncode, self.error_output()))
             time.sleep(0.02)
         raise AssertionError("no window titled 'maze' within %.1f s" % timeout)
+
+    def _viewable(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=self.xvfb.env(),
+                              capture_output=True, text=True).stdout
+        return "Map State: IsViewable" in info
 
     def geometry(self):
         """(x, y, width, height) of the window on the screen."""
