@@ -6,7 +6,10 @@
 
 void printUsage(const char* programName)
 {
-    std::cerr << "Usage: " << (programName != nullptr ? programName : "maze") << " <mazeFile>" << std::endl;
+    // With no argument at all there is no name to show; Linux (5.18 on)
+    // delivers such a start as one empty argument, so that counts as none too.
+    const bool named = programName != nullptr && programName[0] != '\0';
+    std::cerr << "Usage: " << (named ? programName : "maze") << " <mazeFile>" << std::endl;
 }
 
 void loadMaze(const char* path)
@@ -18,12 +21,12 @@ void loadMaze(const char* path)
 
 namespace {
 
-// The middle of a cell counted from 1, in maze units. The sum is done in
-// double precision: the file may give -2147483648, and one less than that
-// does not fit an int.
-float cellCentre(int oneBased)
+// The middle of a cell given as in the file, counted from 1. The sums are
+// done in double precision: a coordinate of INT_MIN must not overflow.
+Vec3 cellCentre(int row, int col)
 {
-    return static_cast<float>(static_cast<double>(oneBased) - 1 + 0.5);
+    return Vec3(static_cast<float>(static_cast<double>(col) - 1 + 0.5),
+        static_cast<float>(static_cast<double>(row) - 1 + 0.5), 0.0F);
 }
 
 } // namespace
@@ -31,10 +34,10 @@ float cellCentre(int oneBased)
 void placeTokens()
 {
     Shape player = templates[sphereTemplate];
-    player.pos = Vec3(cellCentre(maze.startCol), cellCentre(maze.startRow), 0.0F);
+    player.pos = cellCentre(maze.startRow, maze.startCol);
     shapes.add(player);
     Shape goal = templates[cubeTemplate];
-    goal.pos = Vec3(cellCentre(maze.goalCol), cellCentre(maze.goalRow), 0.0F);
+    goal.pos = cellCentre(maze.goalRow, maze.goalCol);
     shapes.add(goal);
 }
 

@@ -9,11 +9,9 @@ namespace {
 
 constexpr double wallMargin = 0.25; // maze units: a token keeps a quarter cell from a wall
 
-// A cell index, kept in a double: the floor of a float is an exact integer
-// there whatever its size, so the neighbour tests below compare true cells
-// and no conversion can overflow. (Clamping to an integer range instead
-// would make cells far apart compare equal and let a step jump between
-// them.) Only an index inside the grid is ever converted, for the lookup.
+// The floor of a float is a whole number that a double holds exactly,
+// however large, so cell indices stay doubles and are never converted
+// until they are known to lie in the grid.
 double cellIndex(float coordinate)
 {
     return std::floor(static_cast<double>(coordinate));
@@ -31,42 +29,45 @@ Vec3 Maze::move(Vec3 from, Vec3 to) const
     if (!isFinite(from) || !isFinite(to))
         return from;
 
-    const double fr = cellIndex(from.y);
-    const double fc = cellIndex(from.x);
-    const double tr = cellIndex(to.y);
-    const double tc = cellIndex(to.x);
+    const double top = cellIndex(from.y); // the leaving cell's row and column
+    const double left = cellIndex(from.x);
+    // How many cells the step crosses. For huge indices the difference may
+    // round, but never onto -1, 0 or 1 unless it is that: those and +-2 are
+    // doubles, and rounding keeps the order.
+    const double rowStep = cellIndex(to.y) - top;
+    const double colStep = cellIndex(to.x) - left;
     // Outside the grid there are no walls: a token that got out moves freely
     // and can come back in.
-    const bool inGrid = fr >= 0 && fr < rows && fc >= 0 && fc < cols;
-    const Cell* found = inGrid ? cellAt(static_cast<long long>(fr), static_cast<long long>(fc)) : nullptr;
+    const bool inGrid = top >= 0 && top < rows && left >= 0 && left < cols;
+    const Cell* found = inGrid ? cellAt(static_cast<long long>(top), static_cast<long long>(left)) : nullptr;
     const Cell leaving = found != nullptr ? *found : Cell { 0, 0, 0, 0 };
 
     Vec3 result = to;
-    if (tc == fc && tr == fr - 1) {
+    if (colStep == 0 && rowStep == -1) {
         if (leaving.north != 0)
-            result.y = static_cast<float>(fr + wallMargin);
-    } else if (tc == fc + 1 && tr == fr) {
+            result.y = static_cast<float>(top + wallMargin);
+    } else if (colStep == 1 && rowStep == 0) {
         if (leaving.east != 0)
-            result.x = static_cast<float>((fc + 1) - wallMargin);
-    } else if (tc == fc && tr == fr + 1) {
+            result.x = static_cast<float>((left + 1) - wallMargin);
+    } else if (colStep == 0 && rowStep == 1) {
         if (leaving.south != 0)
-            result.y = static_cast<float>((fr + 1) - wallMargin);
-    } else if (tc == fc - 1 && tr == fr) {
+            result.y = static_cast<float>((top + 1) - wallMargin);
+    } else if (colStep == -1 && rowStep == 0) {
         if (leaving.west != 0)
-            result.x = static_cast<float>(fc + wallMargin);
-    } else if (tc == fc && tr == fr) {
+            result.x = static_cast<float>(left + wallMargin);
+    } else if (colStep == 0 && rowStep == 0) {
         // A step inside the cell: push the token back out of the margin it
         // had already entered before this step. Only the first case applies.
-        const double dy = static_cast<double>(from.y) - fr;
-        const double dx = static_cast<double>(from.x) - fc;
+        const double dy = static_cast<double>(from.y) - top;
+        const double dx = static_cast<double>(from.x) - left;
         if (leaving.north != 0 && dy < wallMargin)
-            result.y = static_cast<float>(fr + wallMargin);
+            result.y = static_cast<float>(top + wallMargin);
         else if (leaving.south != 0 && dy > 1 - wallMargin)
-            result.y = static_cast<float>((fr + 1) - wallMargin);
+            result.y = static_cast<float>((top + 1) - wallMargin);
         else if (leaving.west != 0 && dx < wallMargin)
-            result.x = static_cast<float>(fc + wallMargin);
+            result.x = static_cast<float>(left + wallMargin);
         else if (leaving.east != 0 && dx > 1 - wallMargin)
-            result.x = static_cast<float>((fc + 1) - wallMargin);
+            result.x = static_cast<float>((left + 1) - wallMargin);
     } else {
         return from; // a diagonal neighbour, or two or more cells away
     }

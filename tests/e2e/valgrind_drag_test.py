@@ -1,11 +1,11 @@
 """The real viewer under valgrind's memcheck, in a private Xvfb: a drag
-session through the corridors example (into the next cell, on into a wall,
+session through a small corridor maze (into the next cell, on into a wall,
 then down through an open side), then WM_DELETE_WINDOW. Passing means the
 drag was seen on screen, the exit status is 0, and memcheck reports no
 error at all once tests/support/valgrind-mesa-x-freeglut.supp has removed
 the reviewed ones that lie wholly in the system's libraries. Errors whose
-innermost frame of the viewer's own code is reached before any library
-frame are counted and printed as the project's own."""
+first frame past valgrind, libc and the dynamic loader is the viewer's own
+are counted and printed as the project's own."""
 
 import os
 import sys
@@ -23,9 +23,11 @@ SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "s
 PASS_THROUGH = ("vgpreload_", "/libc.so", "/ld-linux")
 SLOW = 60.0  # seconds: everything runs some 20 to 50 times slower under memcheck
 
-# corridors.maze is 5 x 6 in a 600 x 600 window: 75 px a unit across,
-# 600 / 7 down, and a drag moves 8 / 599 units a pixel across, 7 / 599 down.
-ROWS, COLS = 5, 6
+# A corridor along the top row, closed at its east end, then open south:
+# 3 x 3 cells in a 600 x 600 window, 120 px a unit, and a drag moves
+# 5 / 599 units a pixel both ways.
+CORRIDOR = "3 3\n0010 1010 1001\n0011 1000 1100\n0000 0000 0000\n1 1 3 3\n"
+ROWS, COLS = 3, 3
 
 
 def box(x, y, radius=0.2):
@@ -61,8 +63,10 @@ def describe(error):
 
 class ValgrindDrag(unittest.TestCase):
     def test_drag_session_has_no_memcheck_error_in_project_code(self):
-        maze = os.path.join(os.environ["MAZE_EXAMPLES"], "corridors.maze")
         with tempfile.TemporaryDirectory(prefix="maze-valgrind-") as directory:
+            maze = os.path.join(directory, "corridor.maze")
+            with open(maze, "w") as f:
+                f.write(CORRIDOR)
             report = os.path.join(directory, "memcheck.xml")
             command = ["--tool=memcheck", "--num-callers=40",
                        "--suppressions=" + SUPPRESSIONS, "--xml=yes", "--xml-file=" + report,
@@ -72,14 +76,14 @@ class ValgrindDrag(unittest.TestCase):
                 viewer.wait_window(timeout=SLOW)
                 viewer.wait_for(cyan_near(0.5, 0.5), timeout=SLOW)
                 # Right through the open east side of the start cell...
-                viewer.drag([(100 + i, 300) for i in range(0, 76, 3)])
+                viewer.drag([(100 + i, 300) for i in range(0, 121, 3)])
                 viewer.wait_for(cyan_near(1.5, 0.5), timeout=SLOW)
-                # ...on through (0, 2) into its east wall, where it stops...
-                viewer.drag([(100 + i, 300) for i in range(0, 136, 3)])
-                viewer.wait_for(cyan_near(2.7, 0.5), timeout=SLOW)
-                # ...and down through its open south side.
-                viewer.drag([(300, 100 + i) for i in range(0, 88, 3)])
-                viewer.wait_for(cyan_near(2.7, 1.5), timeout=SLOW)
+                # ...on into (0, 2) and against its east wall, where it stops...
+                viewer.drag([(100 + i, 300) for i in range(0, 181, 3)])
+                viewer.wait_for(cyan_near(2.75, 0.5), timeout=SLOW)
+                # ...and down through that cell's open south side.
+                viewer.drag([(300, 100 + i) for i in range(0, 121, 3)])
+                viewer.wait_for(cyan_near(2.75, 1.5), timeout=SLOW)
                 status = viewer.close(timeout=SLOW)
             elapsed = time.monotonic() - started
             root = ElementTree.parse(report).getroot()
