@@ -4,16 +4,11 @@
 // leaves its target as it was.
 #pragma once
 
+#include "maze/cell_word.h"
+
 #include <cstdint>
 #include <streambuf>
 #include <vector>
-
-// The part of a cell word that carries meaning: its first four characters.
-// A word starts out empty, which decodes as a fully open cell.
-struct CellWord {
-    char first[4] = { 0, 0, 0, 0 };
-    int length = 0; // how many of `first` are set, 0 to 4
-};
 
 class ItemReader {
 public:
@@ -28,6 +23,12 @@ public:
     bool readInteger(int& target);
     bool readWord(CellWord& word);
 
+    // Reads up to `count` cell words, decoding each into the next element of
+    // `cells`, and stops early only when the input fails. `word` ends up
+    // holding the last word read, as readWord would leave it. Returns how
+    // many cells were read.
+    long long readCells(Cell* cells, long long count, CellWord& word);
+
     Failure failure() const { return failure_; }
     int readErrno() const { return readErrno_; }
 
@@ -39,6 +40,7 @@ private:
     int peek() { return next_ != end_ || refill() ? static_cast<unsigned char>(*next_) : -1; }
     bool refill();
     bool skipWhitespace(); // false at the end of the input
+    long long readCellsInBlock(Cell* cells, long long count, CellWord& word);
     void markItem();
     void fail(Failure failure);
 
