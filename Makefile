@@ -1,12 +1,13 @@
 # Entry points: `make run` builds and starts the viewer, `make test` builds
-# and runs every test (also under AddressSanitizer and UBSan). Both install
-# the Debian packages they need first.
+# and runs every test (also under AddressSanitizer and UBSan), `make bench`
+# measures the viewer (see docs/performance.md). All install the Debian
+# packages they need first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 MAZE ?= examples/corridors.maze
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-sanitize clean
+.PHONY: all deps build run test test-plain test-sanitize bench clean
 
 all: build
 
@@ -29,6 +30,9 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMAZE_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
+
+bench: build
+	tests/support/with-xvfb $(BUILD)/bench/maze_bench
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -62,9 +62,9 @@ int digitValue(int c, int base)
 
 ItemReader::ItemReader(std::streambuf& source)
     : source_(source)
-    , block_(blockSize)
-    , next_(block_.data())
-    , end_(block_.data())
+    , block_(new char[blockSize])
+    , next_(block_.get())
+    , end_(block_.get())
 {
 }
 
@@ -72,20 +72,20 @@ bool ItemReader::refill()
 {
     if (failure_ == Failure::readError)
         return false;
-    blockOffset_ += end_ - block_.data();
+    blockOffset_ += end_ - block_.get();
     std::streamsize got = 0;
     // libstdc++'s file buffer throws on a read error (EISDIR, EIO) instead of
     // reporting it; the loader turns that into a failed input like any other.
     try {
         errno = 0;
-        got = source_.sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
+        got = source_.sgetn(block_.get(), static_cast<std::streamsize>(blockSize));
     } catch (const std::ios_base::failure&) {
         readErrno_ = errno != 0 ? errno : EIO;
         failure_ = Failure::readError;
         got = 0;
     }
-    next_ = block_.data();
-    end_ = block_.data() + (got > 0 ? got : 0);
+    next_ = block_.get();
+    end_ = block_.get() + (got > 0 ? got : 0);
     return next_ != end_;
 }
 
@@ -97,7 +97,7 @@ bool ItemReader::skipWhitespace()
         ++next_;
         if (c == '\n') {
             ++line_;
-            lineStart_ = blockOffset_ + (next_ - block_.data());
+            lineStart_ = blockOffset_ + (next_ - block_.get());
         }
     }
     return false;
@@ -106,7 +106,7 @@ bool ItemReader::skipWhitespace()
 void ItemReader::markItem()
 {
     itemLine_ = line_;
-    itemColumn_ = blockOffset_ + (next_ - block_.data()) - lineStart_ + 1;
+    itemColumn_ = blockOffset_ + (next_ - block_.get()) - lineStart_ + 1;
 }
 
 void ItemReader::fail(Failure failure)
@@ -233,7 +233,7 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
     };
     auto newLineAfter = [&](const char* newline) {
         ++line_;
-        lineStart_ = blockOffset_ + (newline + 1 - block_.data());
+        lineStart_ = blockOffset_ + (newline + 1 - block_.get());
     };
     while (done < count && end - p > 4) {
         // Nearly every word of a real file is four characters and one space
@@ -268,7 +268,7 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
         std::memcpy(word.first, lastWord, 4);
         word.length = 4;
         itemLine_ = lastWordLine;
-        itemColumn_ = blockOffset_ + (lastWord - block_.data()) - lastWordLineStart + 1;
+        itemColumn_ = blockOffset_ + (lastWord - block_.get()) - lastWordLineStart + 1;
     }
     return done;
 }

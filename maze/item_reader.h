@@ -7,8 +7,8 @@
 #include "maze/cell_word.h"
 
 #include <cstdint>
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 class ItemReader {
 public:
@@ -45,7 +45,7 @@ private:
     void fail(Failure failure);
 
     std::streambuf& source_;
-    std::vector<char> block_;
+    std::unique_ptr<char[]> block_; // left unset: only what a read filled is ever looked at
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     std::int64_t blockOffset_ = 0; // offset in the file of block_[0]
