@@ -5,12 +5,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -117,16 +117,17 @@ ChildRun runUntilSwap(const std::string& program, const std::vector<std::string>
     }
     close(report[0]);
     int status = 0;
-    rusage usage {};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    run.peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
     if (run.failure.empty()) {
-        if (text.empty()) {
+        double swapTime = 0.0;
+        long peakKiB = -1;
+        if (std::sscanf(text.c_str(), "%lf %ld", &swapTime, &peakKiB) != 2 || peakKiB < 0) {
             run.failure = program + " ended without a swap (status " + std::to_string(status) + ")";
         } else {
             run.swapped = true;
-            run.secondsToSwap = std::strtod(text.c_str(), nullptr) - start;
+            run.secondsToSwap = swapTime - start;
+            run.peakResidentBytes = static_cast<double>(peakKiB) * 1024.0;
         }
     }
     return run;
