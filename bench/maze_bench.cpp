@@ -192,6 +192,7 @@ ChildRun runOrFail(const std::string& program, const std::vector<std::string>& a
 struct StartupFigures {
     double viewerMs = 0.0;
     double bareMs = 0.0;
+    double oneLineMs = 0.0; // the bare program drawing one line
     int runs = 0;
 };
 
@@ -202,19 +203,28 @@ StartupFigures measureStartup(const std::string& smallMaze, int runs)
     for (int warm = 0; warm < 2; ++warm) {
         runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1);
         runOrFail(MAZE_BENCH_BARE, {}, 1);
+        runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1);
     }
     std::vector<double> viewer;
     std::vector<double> bare;
+    std::vector<double> oneLine;
     for (int run = 0; run < runs; ++run) {
-        // Alternate which goes first, so that neither always follows the other.
-        const bool viewerFirst = run % 2 == 0;
-        if (viewerFirst)
-            viewer.push_back(runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1).secondsToSwap);
-        bare.push_back(runOrFail(MAZE_BENCH_BARE, {}, 1).secondsToSwap);
-        if (!viewerFirst)
-            viewer.push_back(runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1).secondsToSwap);
+        // Rotate which goes first, so that none always follows another.
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((run + turn) % 3) {
+            case 0:
+                viewer.push_back(runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1).secondsToSwap);
+                break;
+            case 1:
+                bare.push_back(runOrFail(MAZE_BENCH_BARE, {}, 1).secondsToSwap);
+                break;
+            default:
+                oneLine.push_back(runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1).secondsToSwap);
+                break;
+            }
+        }
     }
-    return { median(viewer) * 1e3, median(bare) * 1e3, runs };
+    return { median(viewer) * 1e3, median(bare) * 1e3, median(oneLine) * 1e3, runs };
 }
 
 std::string firstLineOf(const std::string& path, const std::string& prefix)
@@ -304,8 +314,10 @@ int main(int argc, char** argv)
     }
 
     std::printf("\n### Start-up (exec to the first swapped frame, median of %d runs each)\n\n", startup.runs);
-    std::printf("| viewer on a 10 x 10 maze | bare freeglut program | ratio |\n|---:|---:|---:|\n");
-    std::printf("| %.1f ms | %.1f ms | %.2fx |\n", startup.viewerMs, startup.bareMs, startup.viewerMs / startup.bareMs);
+    std::printf("| viewer on a 10 x 10 maze | bare freeglut program | ratio | bare program drawing one line | ratio |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    std::printf("| %.1f ms | %.1f ms | %.2fx | %.1f ms | %.2fx |\n", startup.viewerMs, startup.bareMs,
+        startup.viewerMs / startup.bareMs, startup.oneLineMs, startup.viewerMs / startup.oneLineMs);
 
     std::printf("\n### Memory (peak resident set of the viewer up to its second frame)\n\n");
     std::printf("| maze | peak RSS MB | above the bare program MB | grid MB | budget MB | within budget |\n");
