@@ -27,16 +27,16 @@ void motion(int x, int y)
     lastMouseX = static_cast<float>(x);
     lastMouseY = static_cast<float>(y);
     // A window one pixel across (or one not yet sized) has no scale: a step
-    // there would be infinite, so none is taken.
-    if (windowWidth <= 1 || windowHeight <= 1)
-        return;
-
-    // The view spans cols + 2 units over the window's width less one pixel,
-    // so the token keeps up with the pointer (a little ahead of it).
-    const auto dx = static_cast<float>(pointerDx * (maze.cols + viewSpan) / (windowWidth - 1.0));
-    const auto dy = static_cast<float>(pointerDy * (maze.rows + viewSpan) / (windowHeight - 1.0));
-    const Vec3 to(p.x + dx, p.y + dy, p.z);
-    shapes.setPosition(maze.move(p, to), playerIndex);
+    // there would be infinite, so none is taken. The redisplay is asked for
+    // all the same, as on every motion.
+    if (windowWidth > 1 && windowHeight > 1) {
+        // The view spans cols + 2 units over the window's width less one
+        // pixel, so the token keeps up with the pointer (a little ahead of it).
+        const auto dx = static_cast<float>(pointerDx * (maze.cols + viewSpan) / (windowWidth - 1.0));
+        const auto dy = static_cast<float>(pointerDy * (maze.rows + viewSpan) / (windowHeight - 1.0));
+        const Vec3 to(p.x + dx, p.y + dy, p.z);
+        shapes.setPosition(maze.move(p, to), playerIndex);
+    }
     glutPostRedisplay();
 }
 

@@ -6,7 +6,10 @@
 
 void printUsage(const char* programName)
 {
-    std::cerr << "Usage: " << (programName != nullptr ? programName : "maze") << " <mazeFile>" << std::endl;
+    // With no argument at all there is no name to show; Linux (5.18 on)
+    // delivers such a start as one empty argument, so that counts as none too.
+    const bool named = programName != nullptr && programName[0] != '\0';
+    std::cerr << "Usage: " << (named ? programName : "maze") << " <mazeFile>" << std::endl;
 }
 
 void loadMaze(const char* path)

@@ -9,14 +9,12 @@ namespace {
 
 constexpr double wallMargin = 0.25; // maze units: a token keeps a quarter cell from a wall
 
-// Cell indices are kept within this bound so that neighbour arithmetic on
-// them cannot overflow; any index this large is far outside every grid.
-constexpr double indexLimit = 1e15;
-
-long long cellIndex(float coordinate)
+// The floor of a float is a whole number that a double holds exactly,
+// however large, so cell indices stay doubles and are never converted
+// until they are known to lie in the grid.
+double cellIndex(float coordinate)
 {
-    const double index = std::floor(static_cast<double>(coordinate));
-    return static_cast<long long>(std::fmax(-indexLimit, std::fmin(indexLimit, index)));
+    return std::floor(static_cast<double>(coordinate));
 }
 
 bool isFinite(const Vec3& v)
@@ -31,31 +29,33 @@ Vec3 Maze::move(Vec3 from, Vec3 to) const
     if (!isFinite(from) || !isFinite(to))
         return from;
 
-    const long long fr = cellIndex(from.y);
-    const long long fc = cellIndex(from.x);
-    const long long tr = cellIndex(to.y);
-    const long long tc = cellIndex(to.x);
+    const double top = cellIndex(from.y); // the leaving cell's row and column
+    const double left = cellIndex(from.x);
+    // How many cells the step crosses. For huge indices the difference may
+    // round, but never onto -1, 0 or 1 unless it is that: those and +-2 are
+    // doubles, and rounding keeps the order.
+    const double rowStep = cellIndex(to.y) - top;
+    const double colStep = cellIndex(to.x) - left;
     // Outside the grid there are no walls: a token that got out moves freely
     // and can come back in.
-    const Cell* found = cellAt(fr, fc);
+    const bool inGrid = top >= 0 && top < rows && left >= 0 && left < cols;
+    const Cell* found = inGrid ? cellAt(static_cast<long long>(top), static_cast<long long>(left)) : nullptr;
     const Cell leaving = found != nullptr ? *found : Cell { 0, 0, 0, 0 };
-    const auto top = static_cast<double>(fr);
-    const auto left = static_cast<double>(fc);
 
     Vec3 result = to;
-    if (tc == fc && tr == fr - 1) {
+    if (colStep == 0 && rowStep == -1) {
         if (leaving.north != 0)
             result.y = static_cast<float>(top + wallMargin);
-    } else if (tc == fc + 1 && tr == fr) {
+    } else if (colStep == 1 && rowStep == 0) {
         if (leaving.east != 0)
             result.x = static_cast<float>((left + 1) - wallMargin);
-    } else if (tc == fc && tr == fr + 1) {
+    } else if (colStep == 0 && rowStep == 1) {
         if (leaving.south != 0)
             result.y = static_cast<float>((top + 1) - wallMargin);
-    } else if (tc == fc - 1 && tr == fr) {
+    } else if (colStep == -1 && rowStep == 0) {
         if (leaving.west != 0)
             result.x = static_cast<float>(left + wallMargin);
-    } else if (tc == fc && tr == fr) {
+    } else if (colStep == 0 && rowStep == 0) {
         // A step inside the cell: push the token back out of the margin it
         // had already entered before this step. Only the first case applies.
         const double dy = static_cast<double>(from.y) - top;

@@ -3,6 +3,7 @@
 #include "shapes/shapes.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,15 +14,15 @@ constexpr float degreesPerAngleUnit = 20.0F; // a solid turns pos.z x 20 degrees
 void drawPolygon(Shape& shape)
 {
     glBegin(GL_POLYGON);
-    if (shape.kind > 0) {
-        shape.angleStep = 2.0F / static_cast<float>(shape.kind);
-        for (int i = 0; i < shape.kind; ++i) {
-            const double angle = shape.pos.z + i * halfTurn * shape.angleStep;
-            // Sine to x and cosine to y: at angle 0 the first corner lies
-            // straight below the centre, since y grows downward.
-            glVertex2f(static_cast<float>(shape.pos.x + polygonRadius * std::sin(angle)),
-                static_cast<float>(shape.pos.y + polygonRadius * std::cos(angle)));
-        }
+    // Set on every draw, whatever the kind. Kind 0 gets what IEEE division
+    // by zero gives, infinity; it emits no corner.
+    shape.angleStep = shape.kind != 0 ? 2.0F / static_cast<float>(shape.kind) : std::numeric_limits<float>::infinity();
+    for (int i = 0; i < shape.kind; ++i) {
+        const double angle = shape.pos.z + i * halfTurn * shape.angleStep;
+        // Sine to x and cosine to y: at angle 0 the first corner lies
+        // straight below the centre, since y grows downward.
+        glVertex2f(static_cast<float>(shape.pos.x + polygonRadius * std::sin(angle)),
+            static_cast<float>(shape.pos.y + polygonRadius * std::cos(angle)));
     }
     glEnd();
 }

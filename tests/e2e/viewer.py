@@ -155,7 +155,9 @@ class Viewer:
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
                                    capture_output=True, text=True).stdout.split()
-            if found:
+            # The window is named before it is mapped, and xwd cannot read an
+            # unmapped window: wait for both.
+            if found and self._viewable(found[0]):
                 self.window = found[0]
                 return self.window
             if self.process.poll() is not None:
@@ -163,6 +165,11 @@ class Viewer:
                                      % (self.process.returncode, self.error_output()))
             time.sleep(0.02)
         raise AssertionError("no window titled 'maze' within %.1f s" % timeout)
+
+    def _viewable(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=self.xvfb.env(),
+                              capture_output=True, text=True).stdout
+        return "Map State: IsViewable" in info
 
     def geometry(self):
         """(x, y, width, height) of the window on the screen."""
@@ -230,3 +237,35 @@ def write_maze(directory, name, text):
 def temp_dir():
     path = tempfile.mkdtemp(prefix="maze-e2e-")
     return path, lambda: shutil.rmtree(path, ignore_errors=True)
+
+
+def run_with_no_arguments(timeout=10.0):
+    """Starts the viewer with an empty argument list (argc 0; Linux 5.18 and
+    later hand the program one empty argument instead), with no display;
+    returns (status, stderr). Python's own exec functions refuse an empty
+    argv, so execve is called directly."""
+    import ctypes
+    import select
+    libc = ctypes.CDLL(None, use_errno=True)
+    environment = [("%s=%s" % kv).encode() for kv in os.environ.items() if kv[0] != "DISPLAY"]
+    envp = (ctypes.c_char_p * (len(environment) + 1))(*environment, None)
+    argv = (ctypes.c_char_p * 1)(None)
+    read_end, write_end = os.pipe()
+    pid = os.fork()
+    if pid == 0:
+        os.dup2(write_end, 2)
+        libc.execve(viewer_binary().encode(), argv, envp)
+        os._exit(127)
+    os.close(write_end)
+    output = b""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.1)
+        if ready:
+            chunk = os.read(read_end, 4096)
+            if not chunk:
+                break
+            output += chunk
+    os.close(read_end)
+    _, status = os.waitpid(pid, 0)
+    return os.waitstatus_to_exitcode(status), output.decode(errors="replace")

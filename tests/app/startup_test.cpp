@@ -1,0 +1,118 @@
+// Start-up without a window: the usage line, the load messages on stderr,
+// and where the two tokens are placed.
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string writeMaze(const std::string& text)
+{
+    char path[] = "/tmp/maze-startup-XXXXXX";
+    const int fd = mkstemp(path);
+    EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    return path;
+}
+
+TEST(Startup, UsageLineNamesTheProgram)
+{
+    struct {
+        const char* name;
+        const char* line;
+    } const cases[] = {
+        { "./maze", "Usage: ./maze <mazeFile>\n" },
+        { "/usr/local/bin/maze", "Usage: /usr/local/bin/maze <mazeFile>\n" },
+        { nullptr, "Usage: maze <mazeFile>\n" }, // argc 0
+        { "", "Usage: maze <mazeFile>\n" }, // argc 0 as Linux delivers it
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        printUsage(c.name);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+    }
+}
+
+TEST(Startup, EveryLoadProblemIsOneLineOnStderr)
+{
+    const std::string path = writeMaze("100000 100000\n");
+    testing::internal::CaptureStderr();
+    loadMaze(path.c_str());
+    const std::string printed = testing::internal::GetCapturedStderr();
+    std::remove(path.c_str());
+    EXPECT_EQ(printed,
+        "maze: " + path + ":1:1: 100000 x 100000 cells exceeds the limit of 16777216 cells; the maze is empty\n"
+        + "maze: " + path + ": file ends before the start row\n");
+
+    testing::internal::CaptureStderr();
+    loadMaze("/nonexistent/x.maze");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "maze: cannot open '/nonexistent/x.maze': No such file or directory\n");
+}
+
+struct Placement {
+    float x, y;
+};
+
+// Loads `path`, places the tokens in an empty list and returns where the
+// player and the goal stand.
+void placeFor(const char* path, Placement& player, Placement& goal)
+{
+    maze.load(path);
+    shapes.count = 0;
+    placeTokens();
+    ASSERT_EQ(shapes.count, 2);
+    EXPECT_EQ(shapes.slots[playerIndex].kind, 10); // the cyan sphere
+    EXPECT_EQ(shapes.slots[playerIndex].green, 1.0F);
+    EXPECT_EQ(shapes.slots[playerIndex].blue, 1.0F);
+    EXPECT_EQ(shapes.slots[goalIndex].kind, 12); // the red cube
+    EXPECT_EQ(shapes.slots[goalIndex].red, 1.0F);
+    for (const int i : { playerIndex, goalIndex })
+        EXPECT_EQ(shapes.slots[i].pos.z, 0.0F);
+    player = { shapes.slots[playerIndex].pos.x, shapes.slots[playerIndex].pos.y };
+    goal = { shapes.slots[goalIndex].pos.x, shapes.slots[goalIndex].pos.y };
+    maze.setSize(0, 0);
+    shapes.count = 0;
+}
+
+// The centre of cell (row, col), counted from 1, is (col - 0.5, row - 0.5).
+TEST(Startup, TokensStandInTheMiddleOfTheStartAndGoalCells)
+{
+    struct {
+        const char* text;
+        Placement player, goal;
+    } const cases[] = {
+        { "4 3\n0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000\n2 3 4 1\n", { 2.5F, 1.5F }, { 0.5F, 3.5F } },
+        // saturated coordinates: the sums are done in double, so nothing wraps
+        { "1 1\n0000\n-99999999999 99999999999 1 1\n", { 2147483646.5F, -2147483648.5F }, { 0.5F, 0.5F } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string path = writeMaze(c.text);
+        Placement player {};
+        Placement goal {};
+        placeFor(path.c_str(), player, goal);
+        std::remove(path.c_str());
+        EXPECT_EQ(player.x, c.player.x);
+        EXPECT_EQ(player.y, c.player.y);
+        EXPECT_EQ(goal.x, c.goal.x);
+        EXPECT_EQ(goal.y, c.goal.y);
+    }
+}
+
+TEST(Startup, WithAnUnopenableFileBothTokensStandAtMinusAHalf)
+{
+    Placement player {};
+    Placement goal {};
+    placeFor("/nonexistent/x.maze", player, goal);
+    EXPECT_EQ(player.x, -0.5F);
+    EXPECT_EQ(player.y, -0.5F);
+    EXPECT_EQ(goal.x, -0.5F);
+    EXPECT_EQ(goal.y, -0.5F);
+}
+
+} // namespace

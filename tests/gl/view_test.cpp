@@ -1,0 +1,166 @@
+// The view: the GL state set once at start-up, what reshape does to the
+// viewport and projection, and what one display draws, in which order.
+#include "app/app.h"
+#include "gl/gl_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Colour = std::array<GLfloat, 4>;
+
+Colour lightValue(GLenum name)
+{
+    Colour value {};
+    glGetLightfv(GL_LIGHT0, name, value.data());
+    return value;
+}
+
+Colour materialValue(GLenum face, GLenum name)
+{
+    Colour value {};
+    glGetMaterialfv(face, name, value.data());
+    return value;
+}
+
+GLint integerValue(GLenum name)
+{
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+TEST(View, InitGlStateSetsDepthLightingAndMaterialAndKeepsTheRestDefault)
+{
+    GlStateGuard guard;
+    initGlState();
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
+    EXPECT_EQ(lightValue(GL_AMBIENT), (Colour { 0.3F, 0.3F, 0.3F, 1.0F }));
+    EXPECT_EQ(lightValue(GL_DIFFUSE), (Colour { 0.8F, 0.8F, 0.8F, 1.0F }));
+    EXPECT_EQ(lightValue(GL_SPECULAR), (Colour { 1.0F, 1.0F, 1.0F, 1.0F }));
+    EXPECT_EQ(integerValue(GL_COLOR_MATERIAL_FACE), GL_FRONT_AND_BACK);
+    EXPECT_EQ(integerValue(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE);
+    for (const GLenum face : { GL_FRONT, GL_BACK }) {
+        SCOPED_TRACE(face == GL_FRONT ? "front" : "back");
+        EXPECT_EQ(materialValue(face, GL_SPECULAR), (Colour { 0.7F, 0.7F, 0.7F, 1.0F }));
+        EXPECT_EQ(materialValue(face, GL_SHININESS)[0], 128.0F);
+    }
+    // Left alone: a light from +z, a black background, smooth shading.
+    Colour position {};
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position.data());
+    EXPECT_EQ(position, (Colour { 0, 0, 1, 0 }));
+    Colour clear {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear.data());
+    EXPECT_EQ(clear, (Colour { 0, 0, 0, 0 }));
+    EXPECT_EQ(integerValue(GL_SHADE_MODEL), GL_SMOOTH);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Where the projection puts a point of maze units, in normalised device
+// coordinates (-1 to 1, y up). GL keeps the matrix in single precision.
+std::array<double, 2> deviceCoordinates(double x, double y)
+{
+    GLdouble m[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    return { m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13] };
+}
+
+// A 10 x 20 maze is seen through x from -1 to 21 and y from -1 (top) to 11
+// (bottom), whatever the window's shape; only the viewport follows it.
+TEST(View, ReshapeShowsTheMazeWithAOneUnitMarginAtAnySize)
+{
+    GlStateGuard guard;
+    ASSERT_TRUE(maze.setSize(10, 20));
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : { Size { 600, 600 }, Size { 300, 900 } }) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        glMatrixMode(GL_MODELVIEW); // reshape must select the projection itself
+        reshape(size.width, size.height);
+        EXPECT_EQ(windowWidth, size.width);
+        EXPECT_EQ(windowHeight, size.height);
+        std::array<GLint, 4> viewport {};
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        EXPECT_EQ(viewport, (std::array<GLint, 4> { 0, 0, size.width, size.height }));
+        EXPECT_EQ(integerValue(GL_MATRIX_MODE), GL_PROJECTION);
+        const auto topLeft = deviceCoordinates(-1, -1);
+        const auto bottomRight = deviceCoordinates(21, 11);
+        EXPECT_NEAR(topLeft[0], -1, 1e-6);
+        EXPECT_NEAR(topLeft[1], 1, 1e-6);
+        EXPECT_NEAR(bottomRight[0], 1, 1e-6);
+        EXPECT_NEAR(bottomRight[1], -1, 1e-6);
+        GLdouble modelview[16] = {};
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(modelview[i], i % 5 == 0 ? 1.0 : 0.0) << "modelview element " << i;
+    }
+    maze.setSize(0, 0);
+}
+
+enum class Group { walls, player, goal };
+
+// Unlit colours of the three groups (lighting would shade them).
+bool isColour(const FeedbackVertex& v, float red, float green, float blue)
+{
+    return v.red == red && v.green == green && v.blue == blue;
+}
+
+// One frame draws the walls, then the player, then the goal, with the start-up
+// state (depth test on) in force. Lighting is turned off for the capture so
+// that the three groups keep their plain colours.
+TEST(View, DisplayDrawsWallsThenPlayerThenGoal)
+{
+    GlStateGuard guard;
+    char path[] = "/tmp/maze-view-XXXXXX";
+    const int fd = mkstemp(path);
+    const std::string text = "1 2\n0010 1000\n1 1 1 2\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    ASSERT_TRUE(maze.load(path).empty());
+    std::remove(path);
+    shapes.count = 0;
+    placeTokens();
+
+    initGlState();
+    glDisable(GL_LIGHTING);
+    const auto primitives = feedbackPrimitives(maze.rows, maze.cols, display);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+
+    std::vector<Group> order;
+    std::size_t wallLines = 0;
+    for (const Primitive& p : primitives) {
+        ASSERT_EQ(p.kind, Primitive::Kind::line);
+        const FeedbackVertex& v = p.vertices[0];
+        Group group = Group::walls;
+        if (isColour(v, 1, 1, 1)) {
+            ++wallLines;
+        } else if (isColour(v, 0, 1, 1)) {
+            group = Group::player;
+            EXPECT_NEAR(std::hypot(v.x - 0.5, v.y - 0.5, v.z), 0.25, 1e-3); // the sphere in the start cell
+        } else if (isColour(v, 1, 0, 0)) {
+            group = Group::goal;
+            EXPECT_LE(std::abs(v.x - 1.5), 0.15 + 1e-3); // the cube in the goal cell
+            EXPECT_LE(std::abs(v.y - 0.5), 0.15 + 1e-3);
+        } else {
+            ADD_FAILURE() << "unexpected colour " << v.red << " " << v.green << " " << v.blue;
+        }
+        if (order.empty() || order.back() != group)
+            order.push_back(group);
+    }
+    EXPECT_EQ(wallLines, 6U);
+    EXPECT_EQ(order, (std::vector<Group> { Group::walls, Group::player, Group::goal }));
+    maze.setSize(0, 0);
+    shapes.count = 0;
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+"""mazetool convert: post-and-wall drawings to maze files and back, and the
+messages for drawings that are no maze."""
+
+import unittest
+
+from mazetool import Scratch, fixture, run
+
+
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
+# drawing, line:column and message of the error (all exit with status 2)
+BROKEN = [
+    # A bad character is found before a later ragged row.
+    ("o---o---o\n| S     |\no--+o   o\n| G     |\no---o\n", "3:4",
+     "expected '---' or three spaces between two posts, found '+'"),
+    ("o---o---o\n| S     |\no---o  o\n| G     |\no---o---o\n", "3:9",
+     "ragged row: 8 characters where the first row has 9"),
+    ("o---o---o\n| S     |\no---o    \n| G     |\no---o---o\n", "3:9",
+     "expected a post 'o', found ' '"),
+    ("o---o---o\n| S     |\no-- o   o\n| G     |\no---o---o\n", "3:4",
+     "expected '---' or three spaces between two posts, found ' '"),
+    ("o---o---o\n| S     |\no---o   o\n| G  #  |\no---o---o\n", "4:6",
+     "expected a space beside the middle of a cell, found '#'"),
+    ("o---o---o\n| S x   |\no---o   o\n| G     |\no---o---o\n", "2:5",
+     "expected a wall '|' or a space, found 'x'"),
+    ("o---o---o\n| S   * |\no---o   o\n| G     |\no---o---o\n", "2:7",
+     "expected 'S', 'G' or a space in the middle of a cell, found '*'"),
+    ("o---o---o\n|       |\no---o   o\n| G     |\no---o---o\n", "5:10",
+     "no start cell: mark one cell with 'S'"),
+    ("o---o---o\n| S   S |\no---o   o\n| G     |\no---o---o\n", "2:7",
+     "a second start cell 'S'; the first is at 2:3"),
+    ("o---o---o\n| S     |\no---o   o\n|       |\no---o---o\n", "5:10",
+     "no goal cell: mark one cell with 'G'"),
+    ("o---o---o\n| S     |\no---o   o\n| G     |\n", "4:1",
+     "the drawing ends with a row of cells: the last row must be posts"),
+    ("o---o--\n| S   |\no---o--\n", "1:8",
+     "the row ends between two posts: every cell takes 4 characters, 'o---' or 'o   '"),
+    ("", "1:1", "empty drawing: expected a row of posts such as 'o---o'"),
+]
+
+
+class FromPosts(unittest.TestCase):
+    def test_two_by_two_example(self):
+        result = run("convert", fixture("two-by-two.posts"))
+        self.assertEqual((result.status, result.err), (0, ""))
+        self.assertEqual(result.out, read(fixture("two-by-two.maze")))
+
+    def test_round_trip_gives_the_same_drawing(self):
+        with Scratch() as scratch:
+            self.assertEqual(run("convert", fixture("rooms.posts"), "-o", scratch.path("rooms.maze")).status, 0)
+            back = run("convert", scratch.path("rooms.maze"), "--to", "posts")
+            self.assertEqual((back.status, back.err), (0, ""))
+            self.assertEqual(back.out, read(fixture("rooms.posts")))
+
+    def test_converted_maze_is_consistent_and_enclosed(self):
+        with Scratch() as scratch:
+            run("convert", fixture("rooms.posts"), "-o", scratch.path("rooms.maze"))
+            result = run("check", scratch.path("rooms.maze"))
+            self.assertEqual(result.status, 0, result)
+
+    def test_broken_drawings_are_refused_with_their_place(self):
+        for drawing, place, message in BROKEN:
+            with self.subTest(message), Scratch() as scratch:
+                path = scratch.write("broken.posts", drawing)
+                result = run("convert", path, "--from", "posts")
+                self.assertEqual(result.status, 2)
+                self.assertEqual(result.err, "%s:%s: %s\n" % (path, place, message))
+                self.assertEqual(result.out, "")
+
+    def test_several_goals_take_the_first_and_say_so(self):
+        with Scratch() as scratch:
+            path = scratch.write("goals.posts", "o---o---o\n| G   S |\no   o   o\n| G   G |\no---o---o\n")
+            result = run("convert", path)
+            self.assertEqual(result.status, 0)
+            self.assertEqual(result.err, "%s:4:3: 3 goal cells 'G'; taking the first, (1, 1) at 2:3\n" % path)
+            self.assertTrue(result.out.endswith("\n1 2 1 1\n"), result.out)
+
+
+class ToPosts(unittest.TestCase):
+    def test_generated_maze_survives_both_ways(self):
+        with Scratch() as scratch:
+            maze = run("gen", 9, 13, "--seed", 4, "--braid", 0.3).out
+            scratch.write("g.maze", maze)
+            drawing = run("convert", scratch.path("g.maze"), "--to", "posts", "-o", scratch.path("g.posts"))
+            self.assertEqual(drawing.status, 0)
+            self.assertEqual(run("convert", scratch.path("g.posts")).out, maze)
+
+    def test_disagreeing_sides_are_drawn_as_the_viewer_draws_them(self):
+        result = run("convert", fixture("disagree-drawn-wall.maze"), "--to", "posts")
+        self.assertEqual(result.status, 0)
+        self.assertEqual(result.out, "o---o---o\n| S | G |\no---o---o\n")
+        self.assertIn("1 shared sides disagree", result.err)
+
+    def test_unloadable_file_exits_2_with_the_viewer_message(self):
+        result = run("convert", fixture("no-cells.maze"), "--to", "posts")
+        self.assertEqual(result.status, 2)
+        self.assertEqual(result.err, fixture("no-cells.maze") + ":1:1: grid size 0 x 5 has no cells; the maze is empty\n")
+
+    def test_wrong_arguments_give_status_2(self):
+        for args in (["x", "--from", "svg"], ["x", "--to", "svg"], ["x", "--from", "posts", "--to", "posts"], ["x", "-o"]):
+            with self.subTest(args=args):
+                result = run("convert", *args)
+                self.assertEqual(result.status, 2)
+                self.assertIn("usage: mazetool convert", result.err)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,107 @@
+"""mazetool gen: perfect, enclosed, consistent mazes by every algorithm, the
+same bytes for the same seed, and braiding that opens dead ends into loops."""
+
+import os
+import re
+import subprocess
+import unittest
+
+from mazetool import Scratch, example, read_maze, run
+
+PERFECT = "note: perfect maze: every cell reachable from the start, one path between any two cells"
+
+# The bundled generated mazes and the commands that made them.
+EXAMPLES = [
+    ("generated-small.maze", ["gen", 8, 12, "--seed", 1, "--algorithm", "kruskal"]),
+    ("generated-medium.maze", ["gen", 30, 40, "--seed", 7]),
+    ("generated-100x100.maze", ["gen", 100, 100, "--seed", 100, "--algorithm", "wilson", "--braid", 0.1]),
+]
+
+WRONG = [
+    (["5"], "needs ROWS and COLS"),
+    (["0", "5"], "ROWS and COLS must be whole numbers from 1 on, not '0'"),
+    (["5", "x"], "ROWS and COLS must be whole numbers from 1 on, not 'x'"),
+    (["5000", "5000"], "5000 x 5000 is more than the viewer's limit of 16777216 cells"),
+    (["5", "5", "--algorithm", "prim"], "unknown algorithm 'prim' (backtracker, kruskal or wilson)"),
+    (["5", "5", "--seed", "-1"], "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"),
+    (["5", "5", "--braid", "1.5"], "--braid needs a fraction from 0 to 1, not '1.5'"),
+    (["3", "3", "--start", "4", "1"], "start cell (4, 1) is outside the 3 x 3 grid"),
+    (["3", "3", "--goal", "1"], "option --goal needs a value"),
+    (["3", "3", "--size"], "unknown option '--size'"),
+]
+
+
+def dead_ends(text):
+    rows, cols, words, _ = read_maze(text)
+    return sum(1 for row in words for word in row if word.count("0") == 3)
+
+
+class Generate(unittest.TestCase):
+    def test_every_algorithm_makes_a_perfect_enclosed_consistent_maze(self):
+        with Scratch() as scratch:
+            for algorithm in ("backtracker", "kruskal", "wilson"):
+                for seed in (0, 7, 2**64 - 1):
+                    for rows, cols in ((1, 1), (1, 9), (9, 1), (12, 17)):
+                        with self.subTest(algorithm=algorithm, seed=seed, size=(rows, cols)):
+                            path = scratch.path("m.maze")
+                            made = run("gen", rows, cols, "--algorithm", algorithm, "--seed", seed, "-o", path)
+                            self.assertEqual((made.status, made.out, made.err), (0, "", ""))
+                            checked = run("check", path)
+                            expected = r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n{0}: {3}\n\Z"
+                            self.assertRegex(checked.out, expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
+                            self.assertEqual(checked.status, 0)
+
+    def test_file_layout(self):
+        text = run("gen", 2, 3, "--seed", 9, "--start", 2, 1, "--goal", 1, 3).out
+        self.assertRegex(text, r"\A2 3\n[01]{4} [01]{4} [01]{4}\n[01]{4} [01]{4} [01]{4}\n2 1 1 3\n\Z")
+
+    def test_same_seed_gives_the_same_bytes(self):
+        for algorithm in ("backtracker", "kruskal", "wilson"):
+            with self.subTest(algorithm=algorithm):
+                first = run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, "--braid", 0.4).out
+                self.assertEqual(run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, "--braid", 0.4).out, first)
+                self.assertNotEqual(run("gen", 30, 20, "--seed", 43, "--algorithm", algorithm, "--braid", 0.4).out, first)
+
+    def test_bundled_examples_come_from_their_noted_seeds(self):
+        # Also pins the random engine: a change to it changes these bytes.
+        for name, args in EXAMPLES:
+            with self.subTest(name):
+                with open(example(name)) as f:
+                    self.assertEqual(run(*args).out, f.read())
+
+    def test_without_a_seed_it_tells_the_one_it_drew(self):
+        made = run("gen", 6, 6)
+        seed = re.fullmatch(r"mazetool gen: seed (\d+)\n", made.err).group(1)
+        self.assertEqual(run("gen", 6, 6, "--seed", seed).out, made.out)
+
+    def test_braid_opens_dead_ends_into_loops(self):
+        with Scratch() as scratch:
+            plain = run("gen", 20, 20, "--seed", 5).out
+            before = dead_ends(plain)
+            for fraction, most_left in ((0.5, before - round(before * 0.5)), (1, 0)):
+                with self.subTest(fraction=fraction):
+                    braided = run("gen", 20, 20, "--seed", 5, "--braid", fraction).out
+                    self.assertLessEqual(dead_ends(braided), most_left)
+                    checked = run("check", scratch.write("b.maze", braided))
+                    self.assertEqual(checked.status, 0, checked)
+                    loops = int(re.search(r"not a perfect maze: (\d+) loops, 0 cells unreachable", checked.out).group(1))
+                    self.assertGreater(loops, 0)
+
+    def test_loader_reads_it_through_a_pipe(self):
+        command = '"$0" check <("$0" gen 20 30 --seed 7)'
+        done = subprocess.run(["bash", "-c", command, os.environ["MAZETOOL_BIN"]],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertIn(PERFECT, done.stdout)
+
+    def test_wrong_arguments_give_a_message_usage_and_status_2(self):
+        for args, message in WRONG:
+            with self.subTest(args=args):
+                result = run("gen", *args)
+                self.assertEqual(result.status, 2)
+                self.assertTrue(result.err.startswith("mazetool gen: %s\nusage: mazetool gen ROWS COLS" % message), result.err)
+                self.assertEqual(result.out, "")
+
+
+if __name__ == "__main__":
+    unittest.main()

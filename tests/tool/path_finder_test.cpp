@@ -1,0 +1,51 @@
+// The search under the viewer's movement rules: one-way sides, and corridors
+// far longer than any call stack could follow by recursion.
+#include "tools/mazetool/grid.h"
+#include "tools/mazetool/path_finder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A single row of `cols` cells, each open to its neighbours.
+void corridor(Maze& maze, int cols)
+{
+    ASSERT_TRUE(maze.setSize(1, cols));
+    closeAllSides(maze);
+    const Grid grid(maze);
+    for (int c = 0; c + 1 < cols; ++c)
+        openPassage(maze, grid, grid.index(0, c), east);
+}
+
+TEST(Reach, FollowsAMillionCellCorridor)
+{
+    Maze maze;
+    corridor(maze, 1000000);
+    const Reach reach(maze, 0);
+    EXPECT_EQ(reach.reachedCount(), 1000000U);
+    const std::vector<CellIndex> path = reach.pathTo(999999);
+    ASSERT_EQ(path.size(), 1000000U);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        ASSERT_EQ(path[i], i);
+}
+
+TEST(Reach, UsesOnlyTheLeavingCellsFlag)
+{
+    // The side between the two cells is open in the left cell's copy only.
+    Maze maze;
+    corridor(maze, 2);
+    maze.cells[0][1].west = 1;
+    EXPECT_EQ(Reach(maze, 0).pathTo(1), (std::vector<CellIndex> {0, 1}));
+    EXPECT_TRUE(Reach(maze, 1).pathTo(0).empty());
+    EXPECT_EQ(Reach(maze, 1).reachedCount(), 1U);
+}
+
+TEST(Reach, OpenBorderLeadsNowhere)
+{
+    Maze maze;
+    ASSERT_TRUE(maze.setSize(2, 2)); // every side open, the border too
+    EXPECT_EQ(Reach(maze, 0).reachedCount(), 4U);
+    EXPECT_EQ(Reach(maze, 0).pathTo(3).size(), 3U);
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+// Loading and showing the loader's messages.
+#include "tools/mazetool/loading.h"
+
+std::vector<LoadProblem> loadAndReport(Maze& maze, const std::string& path, std::ostream& out)
+{
+    std::vector<LoadProblem> problems = maze.load(path.c_str());
+    for (const LoadProblem& problem : problems)
+        out << describe(problem, path) << '\n';
+    return problems;
+}
+
+bool inGrid(const Maze& maze, int row, int col)
+{
+    return row >= 1 && row <= maze.rows && col >= 1 && col <= maze.cols;
+}

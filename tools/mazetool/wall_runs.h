@@ -1,0 +1,19 @@
+// The walls the viewer draws, joined into straight runs: the north and west
+// copy of each cell, the south sides of the bottom row and the east sides of
+// the rightmost column. A run covers whole cell sides, in maze units.
+#pragma once
+
+#include "maze/maze.h"
+
+#include <functional>
+
+struct WallRun {
+    bool vertical = false;
+    int at = 0; // y of a horizontal run, x of a vertical one
+    int from = 0; // x (or y) where the run starts
+    int to = 0; // where it ends; from < to
+};
+
+// Calls `visit` for every maximal run. Horizontal runs come line by line;
+// vertical runs as they end, going down the grid.
+void forEachWallRun(const Maze& maze, const std::function<void(const WallRun&)>& visit);
