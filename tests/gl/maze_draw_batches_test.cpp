@@ -125,13 +125,17 @@ TEST(MazeDrawBatches, FollowTheGridWhenItChangesBetweenFrames)
 }
 
 // The frame's walls as the viewer shows them: its lighting state, its
-// projection, a 600 x 600 window, read back before the swap.
+// projection, a 600 x 600 window, read back before the swap. The GL state
+// is put back afterwards for the tests that follow.
 std::vector<unsigned char> picture(const Maze& m, void (*draw)(const Maze&))
 {
     constexpr int size = 600;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     initGlState();
     glViewport(0, 0, size, size);
     glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
     glLoadIdentity();
     gluOrtho2D(-1.0, m.cols + 1.0, m.rows + 1.0, -1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -140,6 +144,10 @@ std::vector<unsigned char> picture(const Maze& m, void (*draw)(const Maze&))
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size, size, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopClientAttrib();
+    glPopAttrib();
     return pixels;
 }
 
