@@ -288,6 +288,7 @@ int main(int argc, char** argv)
     for (const MazeFile& file : files)
         peakMB.push_back(runOrFail(MAZE_BENCH_VIEWER, { file.path }, 2).peakResidentBytes / megabyte);
     const double barePeakMB = runOrFail(MAZE_BENCH_BARE, {}, 1).peakResidentBytes / megabyte;
+    const double oneLinePeakMB = runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1).peakResidentBytes / megabyte;
 
     std::printf("Machine: %s, %ld cores online; %s\n", firstLineOf("/proc/cpuinfo", "model name").c_str(),
         sysconf(_SC_NPROCESSORS_ONLN), renderer.c_str());
@@ -320,16 +321,17 @@ int main(int argc, char** argv)
         startup.viewerMs / startup.bareMs, startup.oneLineMs, startup.viewerMs / startup.oneLineMs);
 
     std::printf("\n### Memory (peak resident set of the viewer up to its second frame)\n\n");
-    std::printf("| maze | peak RSS MB | above the bare program MB | grid MB | budget MB | within budget |\n");
+    std::printf("| maze | peak RSS MB | above the one-line program MB | grid MB | budget MB | within budget |\n");
     std::printf("|---|---:|---:|---:|---:|---|\n");
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto size = static_cast<double>(files[i].size);
         const double gridMB = (4.0 * size * size + 8.0 * size) / megabyte;
         const double budgetMB = gridMB + batchBufferMB + memoryAllowanceMB;
         std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %s |\n", sizeName(files[i].size).c_str(), peakMB[i],
-            peakMB[i] - barePeakMB, gridMB, budgetMB, peakMB[i] <= budgetMB ? "yes" : "no");
+            peakMB[i] - oneLinePeakMB, gridMB, budgetMB, peakMB[i] <= budgetMB ? "yes" : "no");
     }
     std::printf("| bare freeglut program | %.1f | | | | |\n", barePeakMB);
+    std::printf("| bare program drawing one line | %.1f | | | | |\n", oneLinePeakMB);
     std::printf("\nBudget: the grid (4 bytes a cell + the row table) + the vertex data kept (%.2f MB) + %.0f MB.\n",
         batchBufferMB, memoryAllowanceMB);
 
