@@ -2,9 +2,9 @@
 // or obey it differently from what its author meant, one line each.
 #include "tools/mazetool/commands.h"
 #include "tools/mazetool/file_places.h"
-#include "tools/mazetool/inspection.h"
 #include "tools/mazetool/loading.h"
 #include "tools/mazetool/path_finder.h"
+#include "tools/mazetool/survey.h"
 #include "tools/mazetool/text_problem.h"
 
 #include <algorithm>
@@ -92,7 +92,7 @@ int runCheck(Arguments& args)
     if (maze.rows == 0)
         return statusFailure;
     const Grid grid(maze);
-    const Inspection found = inspect(maze);
+    const Survey found = survey(maze);
 
     const bool startInside = inGrid(maze, maze.startRow, maze.startCol);
     const bool goalInside = inGrid(maze, maze.goalRow, maze.goalCol);

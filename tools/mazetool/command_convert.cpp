@@ -1,10 +1,10 @@
 // mazetool convert: a post-and-wall drawing to a maze file, or back.
 #include "tools/mazetool/commands.h"
-#include "tools/mazetool/inspection.h"
 #include "tools/mazetool/loading.h"
 #include "tools/mazetool/maze_writer.h"
 #include "tools/mazetool/posts_reader.h"
 #include "tools/mazetool/posts_writer.h"
+#include "tools/mazetool/survey.h"
 
 #include <cerrno>
 #include <cstring>
@@ -56,7 +56,7 @@ int toPosts(const std::string& path, Output& out)
     loadAndReport(maze, path, std::cerr);
     if (maze.rows == 0)
         return statusFailure;
-    const std::size_t disagreements = inspect(maze).disagreements.size();
+    const std::size_t disagreements = survey(maze).disagreements.size();
     if (disagreements > 0) {
         std::cerr << path << ": " << disagreements
                   << " shared sides disagree; drawn as the viewer draws them (mazetool check "
