@@ -76,16 +76,8 @@ private:
 int runCheck(Arguments& args)
 {
     std::string path;
-    while (!args.done()) {
-        const std::string word = args.take();
-        if (looksLikeOption(word))
-            return usageError("check", "unknown option '" + word + "'");
-        if (!path.empty())
-            return usageError("check", "takes one FILE");
-        path = word;
-    }
-    if (path.empty())
-        return usageError("check", "needs a FILE");
+    if (const std::string problem = readFileArguments(args, {}, path); !problem.empty())
+        return usageError("check", problem);
 
     Maze maze;
     const std::vector<LoadProblem> problems = loadAndReport(maze, path, std::cout);

@@ -77,26 +77,9 @@ int runConvert(Arguments& args)
     std::string output;
     std::string from;
     std::string to;
-    while (!args.done() && args.problem().empty()) {
-        const std::string word = args.take();
-        if (word == "--from") {
-            args.value(word, from);
-        } else if (word == "--to") {
-            args.value(word, to);
-        } else if (word == "-o") {
-            args.value(word, output);
-        } else if (looksLikeOption(word)) {
-            return usageError("convert", "unknown option '" + word + "'");
-        } else if (!path.empty()) {
-            return usageError("convert", "takes one FILE");
-        } else {
-            path = word;
-        }
-    }
-    if (!args.problem().empty())
-        return usageError("convert", args.problem());
-    if (path.empty())
-        return usageError("convert", "needs a FILE");
+    const std::vector<Option> options = {{"--from", &from}, {"--to", &to}, {"-o", &output}};
+    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
+        return usageError("convert", problem);
     if (!from.empty() && from != "posts")
         return usageError("convert", "can convert --from posts only, not '" + from + "'");
     if (!to.empty() && to != "posts")
