@@ -1,7 +1,8 @@
 # Entry points: `make run` builds and starts the viewer, `make test` builds
 # and runs every test (also under AddressSanitizer and UBSan, and each fuzz
-# target for a short while). Both install the Debian packages they need
-# first. `make fuzz` runs the fuzz targets for longer.
+# target for a short while), `make bench` measures the viewer (see
+# docs/performance.md), `make fuzz` runs the fuzz targets for longer. All
+# install the Debian packages they need first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 MAZE ?= examples/corridors.maze
@@ -14,7 +15,7 @@ FUZZ_WORKERS ?= 1
 FUZZ_TEST_SECONDS ?= 30
 FUZZERS = maze_load_fuzzer maze_move_fuzzer
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz fuzz-load fuzz-move clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz fuzz-load fuzz-move bench clean
 
 all: build
 
@@ -38,10 +39,13 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
 
+bench: build
+	tests/support/with-xvfb $(BUILD)/bench/maze_bench
+
 # The fuzz targets need clang; they get a tree of their own so the normal
 # build stays with the default compiler.
 fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) >/dev/null
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF -DMAZE_FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
 # Both targets at once, each from the committed seeds into a fresh corpus.

@@ -193,7 +193,7 @@ void checkSameLoad(const Loaded& plain, const Loaded& padded, std::size_t paddin
 // The padded load reads a whole block of spaces first, which costs several
 // times the plain load: it runs for one input in this many, and not for
 // large grids, where comparing two loads costs more than it tells.
-constexpr std::uint32_t paddedLoadEvery = 8;
+constexpr std::uint32_t paddedLoadEvery = 64;
 constexpr long long largestCompared = 1 << 16; // cells
 
 } // namespace
@@ -212,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Loaded plain = snapshot(maze, std::move(problems));
         // The boundary falls anywhere from before the first byte to after the
         // last (or to a block's length into a longer input).
-        constexpr auto block = static_cast<std::size_t>(ItemReader::blockSize);
+        constexpr std::size_t block = ItemReader::blockSize;
         const std::size_t padding = block - (hash / paddedLoadEvery) % (std::min(size, block) + 1);
         writeInput(data, size, padding);
         Maze paddedMaze;

@@ -4,16 +4,12 @@
 // leaves its target as it was.
 #pragma once
 
-#include <cstdint>
-#include <streambuf>
-#include <vector>
+#include "maze/cell_word.h"
 
-// The part of a cell word that carries meaning: its first four characters.
-// A word starts out empty, which decodes as a fully open cell.
-struct CellWord {
-    char first[4] = { 0, 0, 0, 0 };
-    int length = 0; // how many of `first` are set, 0 to 4
-};
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <streambuf>
 
 class ItemReader {
 public:
@@ -22,15 +18,20 @@ public:
     // At most this many characters, sign and prefix included, make one integer.
     static constexpr int maxIntegerLength = 15;
 
-    // Bytes read from the stream at once. A 64 KiB block reads a 100 MB file
-    // as fast as a larger one, and an item may straddle two blocks.
-    static constexpr int blockSize = 1 << 16;
+    // Bytes read from the stream at once; an item may straddle two blocks.
+    static constexpr std::size_t blockSize = 1 << 20;
 
     explicit ItemReader(std::streambuf& source);
 
     // Each returns false when the input has failed, now or before.
     bool readInteger(int& target);
     bool readWord(CellWord& word);
+
+    // Reads up to `count` cell words, decoding each into the next element of
+    // `cells`, and stops early only when the input fails. `word` ends up
+    // holding the last word read, as readWord would leave it. Returns how
+    // many cells were read.
+    long long readCells(Cell* cells, long long count, CellWord& word);
 
     Failure failure() const { return failure_; }
     int readErrno() const { return readErrno_; }
@@ -44,11 +45,12 @@ private:
     bool refill();
     bool skipWhitespace(); // false at the end of the input
     void skipRestOfWord(); // the characters of a word after its first four
+    long long readCellsInBlock(Cell* cells, long long count, CellWord& word);
     void markItem();
     void fail(Failure failure);
 
     std::streambuf& source_;
-    std::vector<char> block_;
+    std::unique_ptr<char[]> block_; // left unset: only what a read filled is ever looked at
     const char* next_ = nullptr;
     const char* end_ = nullptr;
     std::int64_t blockOffset_ = 0; // offset in the file of block_[0]

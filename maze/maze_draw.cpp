@@ -1,45 +1,106 @@
 // The walls as lines: each cell's north and west sides, then the south side
 // of the bottom row and the east side of the rightmost column. Every side is
 // drawn once, from one of its two stored copies.
+//
+// The lines go to GL through a vertex array, a batch of a few thousand at a
+// time, in the same order and with the same integer coordinates as single
+// glVertex2f calls would give them: on a software renderer that is cheaper
+// than immediate mode, which copies vertex by vertex. Every batch is rebuilt
+// from the cells during the call and nothing is kept between calls, so a grid
+// that was reloaded, resized or edited since the last frame can never show
+// stale walls.
 #include "common/gl.h"
 #include "maze/maze.h"
 
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t batchLines = 16384; // lines handed to GL in one draw call
+
+// The largest coordinate a GL_SHORT vertex can hold; larger grids (a single
+// row of millions of cells) use float vertices, exact up to 2^24.
+constexpr int shortLimit = 32767;
+
+// A vertex array of lines, filled from the front and drawn when full.
+// `Coordinate` is GLshort or GLfloat; `glType` the matching GL enum.
+template <typename Coordinate, GLenum glType>
+class LineBatch {
+public:
+    LineBatch()
+    {
+        glVertexPointer(2, glType, 0, storage);
+    }
+
+    // Writes the line (x1, y1)-(x2, y2) and keeps it only when `keep`: the
+    // cells' flags are as good as random, and a branch on each would be
+    // mispredicted half the time.
+    void add(int x1, int y1, int x2, int y2, bool keep)
+    {
+        next_[0] = static_cast<Coordinate>(x1);
+        next_[1] = static_cast<Coordinate>(y1);
+        next_[2] = static_cast<Coordinate>(x2);
+        next_[3] = static_cast<Coordinate>(y2);
+        next_ += keep ? coordinatesPerLine : 0;
+        if (next_ == storage + capacity)
+            flush();
+    }
+
+    // Draws the lines written since the last draw call.
+    void flush()
+    {
+        const auto vertices = static_cast<GLsizei>((next_ - storage) / 2);
+        if (vertices > 0)
+            glDrawArrays(GL_LINES, 0, vertices);
+        next_ = storage;
+    }
+
+private:
+    static constexpr std::size_t coordinatesPerLine = 4;
+    static constexpr std::size_t capacity = batchLines * coordinatesPerLine;
+
+    // Static so that drawing allocates nothing; one buffer per coordinate
+    // type, and only one batch is alive at a time.
+    static Coordinate storage[capacity];
+    Coordinate* next_ = storage;
+};
+
+template <typename Coordinate, GLenum glType>
+Coordinate LineBatch<Coordinate, glType>::storage[capacity];
+
+template <typename Coordinate, GLenum glType>
+void emitWalls(const Maze& maze)
+{
+    LineBatch<Coordinate, glType> lines;
+    for (int r = 0; r < maze.rows; ++r) {
+        const Cell* row = maze.cells[r];
+        for (int c = 0; c < maze.cols; ++c) {
+            lines.add(c, r, c + 1, r, row[c].north != 0);
+            lines.add(c, r, c, r + 1, row[c].west != 0);
+        }
+    }
+    const Cell* bottomRow = maze.cells[maze.rows - 1];
+    for (int c = 0; c < maze.cols; ++c)
+        lines.add(c, maze.rows, c + 1, maze.rows, bottomRow[c].south != 0);
+    for (int r = 0; r < maze.rows; ++r)
+        lines.add(maze.cols, r, maze.cols, r + 1, maze.cells[r][maze.cols - 1].east != 0);
+    lines.flush();
+}
+
+} // namespace
+
+// Sets: the current colour (white). The vertex array state is restored as it
+// was; the viewer binds no buffer object, so the array is client memory.
 void Maze::draw() const
 {
     glColor3f(1.0F, 1.0F, 1.0F);
-    glBegin(GL_LINES);
-    for (int r = 0; r < rows; ++r) {
-        const auto top = static_cast<float>(r);
-        const auto bottom = static_cast<float>(r + 1);
-        for (int c = 0; c < cols; ++c) {
-            const Cell& cell = cells[r][c];
-            const auto left = static_cast<float>(c);
-            if (cell.north != 0) {
-                glVertex2f(left, top);
-                glVertex2f(left + 1.0F, top);
-            }
-            if (cell.west != 0) {
-                glVertex2f(left, top);
-                glVertex2f(left, bottom);
-            }
-        }
-    }
-    if (rows > 0 && cols > 0) {
-        const Cell* bottomRow = cells[rows - 1];
-        const auto bottom = static_cast<float>(rows);
-        for (int c = 0; c < cols; ++c) {
-            if (bottomRow[c].south != 0) {
-                glVertex2f(static_cast<float>(c), bottom);
-                glVertex2f(static_cast<float>(c + 1), bottom);
-            }
-        }
-        const auto right = static_cast<float>(cols);
-        for (int r = 0; r < rows; ++r) {
-            if (cells[r][cols - 1].east != 0) {
-                glVertex2f(right, static_cast<float>(r));
-                glVertex2f(right, static_cast<float>(r + 1));
-            }
-        }
-    }
-    glEnd();
+    if (rows <= 0 || cols <= 0)
+        return;
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    if (rows <= shortLimit && cols <= shortLimit)
+        emitWalls<GLshort, GL_SHORT>(*this);
+    else
+        emitWalls<GLfloat, GL_FLOAT>(*this);
+    glPopClientAttrib();
 }

@@ -15,19 +15,6 @@ namespace {
 
 using Kind = LoadProblem::Kind;
 
-// A word's first four characters are the west, north, east and south sides;
-// '0' is a wall, anything else (or no character at all) an open side.
-Cell decodeCell(const CellWord& word)
-{
-    auto wall = [&word](int i) -> unsigned char { return i < word.length && word.first[i] == '0' ? 1 : 0; };
-    Cell cell {};
-    cell.west = wall(0);
-    cell.north = wall(1);
-    cell.east = wall(2);
-    cell.south = wall(3);
-    return cell;
-}
-
 // Describes the read that just failed; `item` names what was being read.
 LoadProblem readFailure(const ItemReader& reader, const std::string& item)
 {
@@ -104,11 +91,7 @@ std::vector<LoadProblem> Maze::load(const char* path)
     const long long cellCount = static_cast<long long>(rows) * cols;
     Cell* const grid = cellCount > 0 ? cells[0] : nullptr; // the rows lie end to end
     CellWord word;
-    long long cellsRead = 0;
-    while (cellsRead < cellCount && reader.readWord(word)) {
-        grid[cellsRead] = decodeCell(word);
-        ++cellsRead;
-    }
+    const long long cellsRead = cellCount > 0 ? reader.readCells(grid, cellCount, word) : 0;
     if (cellsRead < cellCount) {
         std::fill(grid + cellsRead, grid + cellCount, decodeCell(word));
         if (reader.failure() == ItemReader::Failure::readError)

@@ -2,9 +2,9 @@
 // or obey it differently from what its author meant, one line each.
 #include "tools/mazetool/commands.h"
 #include "tools/mazetool/file_places.h"
-#include "tools/mazetool/inspection.h"
 #include "tools/mazetool/loading.h"
 #include "tools/mazetool/path_finder.h"
+#include "tools/mazetool/survey.h"
 #include "tools/mazetool/text_problem.h"
 
 #include <algorithm>
@@ -76,23 +76,15 @@ private:
 int runCheck(Arguments& args)
 {
     std::string path;
-    while (!args.done()) {
-        const std::string word = args.take();
-        if (looksLikeOption(word))
-            return usageError("check", "unknown option '" + word + "'");
-        if (!path.empty())
-            return usageError("check", "takes one FILE");
-        path = word;
-    }
-    if (path.empty())
-        return usageError("check", "needs a FILE");
+    if (const std::string problem = readFileArguments(args, {}, path); !problem.empty())
+        return usageError("check", problem);
 
     Maze maze;
     const std::vector<LoadProblem> problems = loadAndReport(maze, path, std::cout);
     if (maze.rows == 0)
         return statusFailure;
     const Grid grid(maze);
-    const Inspection found = inspect(maze);
+    const Survey found = survey(maze);
 
     const bool startInside = inGrid(maze, maze.startRow, maze.startCol);
     const bool goalInside = inGrid(maze, maze.goalRow, maze.goalCol);

@@ -1,10 +1,10 @@
 // mazetool convert: a post-and-wall drawing to a maze file, or back.
 #include "tools/mazetool/commands.h"
-#include "tools/mazetool/inspection.h"
 #include "tools/mazetool/loading.h"
 #include "tools/mazetool/maze_writer.h"
 #include "tools/mazetool/posts_reader.h"
 #include "tools/mazetool/posts_writer.h"
+#include "tools/mazetool/survey.h"
 
 #include <cerrno>
 #include <cstring>
@@ -56,7 +56,7 @@ int toPosts(const std::string& path, Output& out)
     loadAndReport(maze, path, std::cerr);
     if (maze.rows == 0)
         return statusFailure;
-    const std::size_t disagreements = inspect(maze).disagreements.size();
+    const std::size_t disagreements = survey(maze).disagreements.size();
     if (disagreements > 0) {
         std::cerr << path << ": " << disagreements
                   << " shared sides disagree; drawn as the viewer draws them (mazetool check "
@@ -77,26 +77,9 @@ int runConvert(Arguments& args)
     std::string output;
     std::string from;
     std::string to;
-    while (!args.done() && args.problem().empty()) {
-        const std::string word = args.take();
-        if (word == "--from") {
-            args.value(word, from);
-        } else if (word == "--to") {
-            args.value(word, to);
-        } else if (word == "-o") {
-            args.value(word, output);
-        } else if (looksLikeOption(word)) {
-            return usageError("convert", "unknown option '" + word + "'");
-        } else if (!path.empty()) {
-            return usageError("convert", "takes one FILE");
-        } else {
-            path = word;
-        }
-    }
-    if (!args.problem().empty())
-        return usageError("convert", args.problem());
-    if (path.empty())
-        return usageError("convert", "needs a FILE");
+    const std::vector<Option> options = {{"--from", &from}, {"--to", &to}, {"-o", &output}};
+    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
+        return usageError("convert", problem);
     if (!from.empty() && from != "posts")
         return usageError("convert", "can convert --from posts only, not '" + from + "'");
     if (!to.empty() && to != "posts")

@@ -20,41 +20,60 @@ struct GenOptions {
     std::string output;
 };
 
+// A row or a column of --start or --goal, checked as it is read so that
+// the first wrong word is the one told.
+WordCheck cellNumber(const std::string& option)
+{
+    return [option](const std::string& text) {
+        long long number = 0;
+        if (!parseInteger(text, 1, Maze::maxCells, number))
+            return option + " needs a row and a column counted from 1, not '" + text + "'";
+        return std::string();
+    };
+}
+
 // Reads the arguments; an empty result means they are fine.
 std::string readOptions(Arguments& args, GenOptions& options)
 {
+    auto algorithm = [&options](const std::string& text) {
+        if (!parseAlgorithm(text, options.algorithm))
+            return "unknown algorithm '" + text + "' (backtracker, kruskal or wilson)";
+        return std::string();
+    };
+    auto seed = [&options](const std::string& text) {
+        if (!parseUnsigned(text, options.seed))
+            return "--seed needs a whole number from 0 to 18446744073709551615, not '" + text + "'";
+        return std::string();
+    };
+    auto braid = [&options](const std::string& text) {
+        if (!parseReal(text, options.braid) || options.braid < 0 || options.braid > 1)
+            return "--braid needs a fraction from 0 to 1, not '" + text + "'";
+        return std::string();
+    };
+    std::string start[2];
+    std::string goal[2];
+    const std::vector<Option> table = {
+        {"--algorithm", nullptr, nullptr, algorithm},
+        {"--seed", nullptr, &options.seeded, seed},
+        {"--braid", nullptr, nullptr, braid},
+        {"--start", start, nullptr, cellNumber("--start"), 2},
+        {"--goal", goal, nullptr, cellNumber("--goal"), 2},
+        {"-o", &options.output},
+    };
     std::vector<std::string> sizes;
-    std::string text;
-    while (!args.done() && args.problem().empty()) {
-        const std::string word = args.take();
-        if (!looksLikeOption(word)) {
-            sizes.push_back(word);
-        } else if (word == "--algorithm") {
-            if (args.value(word, text) && !parseAlgorithm(text, options.algorithm))
-                return "unknown algorithm '" + text + "' (backtracker, kruskal or wilson)";
-        } else if (word == "--seed") {
-            if (args.value(word, text) && !parseUnsigned(text, options.seed))
-                return "--seed needs a whole number from 0 to 18446744073709551615, not '" + text
-                    + "'";
-            options.seeded = true;
-        } else if (word == "--braid") {
-            if (args.value(word, text)
-                && (!parseReal(text, options.braid) || options.braid < 0 || options.braid > 1))
-                return "--braid needs a fraction from 0 to 1, not '" + text + "'";
-        } else if (word == "--start" || word == "--goal") {
-            long long* target = word == "--start" ? options.start : options.goal;
-            for (int i = 0; i < 2 && args.problem().empty(); ++i) {
-                if (args.value(word, text) && !parseInteger(text, 1, Maze::maxCells, target[i]))
-                    return word + " needs a row and a column counted from 1, not '" + text + "'";
-            }
-        } else if (word == "-o") {
-            args.value(word, options.output);
-        } else {
-            return "unknown option '" + word + "'";
-        }
+    const std::string problem = readArguments(args, table, [&sizes](const std::string& word) {
+        sizes.push_back(word);
+        return std::string();
+    });
+    if (!problem.empty())
+        return problem;
+    // Given words have passed cellNumber, so they read as numbers.
+    for (int i = 0; i < 2; ++i) {
+        if (!start[0].empty())
+            parseInteger(start[i], 1, Maze::maxCells, options.start[i]);
+        if (!goal[0].empty())
+            parseInteger(goal[i], 1, Maze::maxCells, options.goal[i]);
     }
-    if (!args.problem().empty())
-        return args.problem();
     if (sizes.size() != 2)
         return "needs ROWS and COLS";
     for (int i = 0; i < 2; ++i) {

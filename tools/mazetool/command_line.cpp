@@ -1,23 +1,65 @@
-// Strict number parsing: the whole word must be the number.
+// The table-driven reading of options, and strict number parsing: the
+// whole word must be the number.
 #include "tools/mazetool/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-bool Arguments::value(const std::string& option, std::string& target)
-{
-    if (done()) {
-        setProblem("option " + option + " needs a value");
-        return false;
-    }
-    target = take();
-    return true;
-}
+namespace {
 
 bool looksLikeOption(const std::string& word)
 {
     return word.size() > 1 && word[0] == '-';
+}
+
+} // namespace
+
+std::string readArguments(
+    Arguments& args, const std::vector<Option>& options, const WordCheck& operand)
+{
+    while (!args.done()) {
+        const std::string word = args.take();
+        const auto named = std::find_if(options.begin(), options.end(),
+            [&word](const Option& option) { return word == option.name; });
+        if (named == options.end()) {
+            if (looksLikeOption(word))
+                return "unknown option '" + word + "'";
+            std::string problem = operand(word);
+            if (!problem.empty())
+                return problem;
+            continue;
+        }
+        if (named->flag != nullptr)
+            *named->flag = true;
+        for (std::size_t i = 0; i < named->words; ++i) {
+            if (args.done())
+                return "option " + word + " needs a value";
+            const std::string value = args.take();
+            if (named->value != nullptr)
+                named->value[i] = value;
+            std::string problem = named->check ? named->check(value) : "";
+            if (!problem.empty())
+                return problem;
+        }
+    }
+    return "";
+}
+
+std::string readFileArguments(
+    Arguments& args, const std::vector<Option>& options, std::string& path)
+{
+    // An empty word names no FILE: the next word may still be the one.
+    const std::string problem = readArguments(args, options, [&path](const std::string& word) {
+        if (!path.empty())
+            return std::string("takes one FILE");
+        path = word;
+        return std::string();
+    });
+    if (!problem.empty())
+        return problem;
+    return path.empty() ? "needs a FILE" : "";
 }
 
 bool parseInteger(const std::string& text, long long low, long long high, long long& value)

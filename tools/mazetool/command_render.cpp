@@ -12,31 +12,18 @@ int runRender(Arguments& args)
     std::string output;
     bool solution = false;
     SvgLook look;
-    std::string text;
-    while (!args.done() && args.problem().empty()) {
-        const std::string word = args.take();
-        if (word == "-o") {
-            args.value(word, output);
-        } else if (word == "--solution") {
-            solution = true;
-        } else if (word == "--cell") {
-            if (args.value(word, text)
-                && (!parseReal(text, look.cellPixels) || look.cellPixels <= 0
-                    || look.cellPixels > 10000))
-                return usageError("render",
-                    "--cell needs a size in pixels above 0 and up to 10000, not '" + text + "'");
-        } else if (looksLikeOption(word)) {
-            return usageError("render", "unknown option '" + word + "'");
-        } else if (!path.empty()) {
-            return usageError("render", "takes one FILE");
-        } else {
-            path = word;
-        }
-    }
-    if (!args.problem().empty())
-        return usageError("render", args.problem());
-    if (path.empty())
-        return usageError("render", "needs a FILE");
+    auto cellSize = [&look](const std::string& text) {
+        if (!parseReal(text, look.cellPixels) || look.cellPixels <= 0 || look.cellPixels > 10000)
+            return "--cell needs a size in pixels above 0 and up to 10000, not '" + text + "'";
+        return std::string();
+    };
+    const std::vector<Option> options = {
+        {"-o", &output},
+        {"--solution", nullptr, &solution, nullptr, 0},
+        {"--cell", nullptr, nullptr, cellSize},
+    };
+    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
+        return usageError("render", problem);
 
     Maze maze;
     loadAndReport(maze, path, std::cerr);

@@ -30,24 +30,9 @@ int runSolve(Arguments& args)
     std::string path;
     std::string format = "cells";
     std::string output;
-    while (!args.done() && args.problem().empty()) {
-        const std::string word = args.take();
-        if (word == "--format") {
-            args.value(word, format);
-        } else if (word == "-o") {
-            args.value(word, output);
-        } else if (looksLikeOption(word)) {
-            return usageError("solve", "unknown option '" + word + "'");
-        } else if (!path.empty()) {
-            return usageError("solve", "takes one FILE");
-        } else {
-            path = word;
-        }
-    }
-    if (!args.problem().empty())
-        return usageError("solve", args.problem());
-    if (path.empty())
-        return usageError("solve", "needs a FILE");
+    const std::vector<Option> options = {{"--format", &format}, {"-o", &output}};
+    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
+        return usageError("solve", problem);
     if (format != "cells" && format != "posts")
         return usageError("solve", "--format is cells or posts, not '" + format + "'");
 

@@ -1,6 +1,6 @@
 // One pass over the cells for the copies and the border, one breadth-first
 // pass for the connected parts.
-#include "tools/mazetool/inspection.h"
+#include "tools/mazetool/survey.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ std::uint64_t connectedParts(const Maze& maze, const Grid& grid)
 
 } // namespace
 
-Inspection inspect(const Maze& maze)
+Survey survey(const Maze& maze)
 {
-    Inspection found;
+    Survey found;
     const Grid grid(maze);
     const Cell* block = cellBlock(maze);
     std::uint64_t links = 0;

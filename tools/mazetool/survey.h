@@ -22,7 +22,7 @@ struct BorderGap {
     Side side = north;
 };
 
-struct Inspection {
+struct Survey {
     std::vector<Disagreement> disagreements; // in reading order
     std::vector<BorderGap> borderGaps; // in reading order, sides north, east, south, west
     // Independent cycles of the graph whose edges are the sides a token can
@@ -30,4 +30,4 @@ struct Inspection {
     std::uint64_t loops = 0;
 };
 
-Inspection inspect(const Maze& maze);
+Survey survey(const Maze& maze);

@@ -1,0 +1,60 @@
+// The loader's yardsticks (see load_baselines.h).
+#include "load_baselines.h"
+
+#include "maze/maze.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <vector>
+
+std::int64_t loadWithStreamWords(const std::string& path)
+{
+    std::ifstream file(path);
+    int rows = 0;
+    int cols = 0;
+    file >> rows >> cols;
+    if (!file || rows <= 0 || cols <= 0 || static_cast<long long>(rows) * cols > Maze::maxCells)
+        return 0;
+    const auto cellCount = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    std::unique_ptr<Cell[]> grid(new Cell[cellCount]());
+    std::string word;
+    std::size_t read = 0;
+    for (; read < cellCount && file >> word; ++read) {
+        word.resize(4);
+        Cell& cell = grid[read];
+        cell.west = word[0] == '0' ? 1 : 0;
+        cell.north = word[1] == '0' ? 1 : 0;
+        cell.east = word[2] == '0' ? 1 : 0;
+        cell.south = word[3] == '0' ? 1 : 0;
+    }
+    int startRow = 0;
+    int startCol = 0;
+    int goalRow = 0;
+    int goalCol = 0;
+    file >> startRow >> startCol >> goalRow >> goalCol;
+    return static_cast<std::int64_t>(read) + (startRow + startCol + goalRow + goalCol == 0 ? 0 : 1);
+}
+
+std::uint64_t readWholeFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return 0;
+    // One buffer, reused: a buffer as large as the file would add a page
+    // fault for every 4 KiB of it, which is not reading but allocating.
+    constexpr std::size_t bufferSize = 1 << 20;
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[bufferSize]);
+    std::uint64_t sum = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.get(), bufferSize);
+        if (got <= 0)
+            break;
+        for (ssize_t i = 0; i < got; ++i)
+            sum += buffer[i];
+    }
+    ::close(fd);
+    return sum;
+}

@@ -1,0 +1,345 @@
+// `make bench`: generates mazes of several sizes and measures, side by side
+// in one run, the loader against two yardsticks, the wall drawing against
+// immediate mode, the viewer's start-up against a bare freeglut program and
+// the viewer's peak memory. Prints the results as Markdown tables. Needs an
+// X display (make bench provides a virtual one).
+//
+// Usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR]
+#include "child_process.h"
+#include "load_baselines.h"
+#include "maze_generator.h"
+#include "timing.h"
+
+#include "maze/maze.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::vector<int> sizes { 100, 300, 1000, 4000 };
+    int startupRuns = 15; // pairs of viewer and bare runs, alternating
+    std::string directory; // where the maze files go; a fresh temporary one if empty
+};
+
+struct MazeFile {
+    int size = 0; // rows = cols
+    std::string path;
+    double megabytes = 0.0;
+};
+
+struct LoadFigures {
+    double loaderMBps = 0.0;
+    double streamMBps = 0.0;
+    double floorMBps = 0.0;
+    int runs = 0;
+};
+
+struct WallFigures {
+    long long lines = 0;
+    double frameMs = 0.0;
+    double baselineMs = 0.0;
+    double firstMs = 0.0;
+    double baselineFirstMs = 0.0;
+};
+
+constexpr double megabyte = 1e6;
+constexpr double memoryAllowanceMB = 40.0; // what the viewer may hold besides the grid and its vertex data
+constexpr double batchBufferMB = 16384.0 * 4 * 2 / megabyte; // the wall drawing's one batch of short vertices
+
+[[noreturn]] void fail(const std::string& message)
+{
+    std::fprintf(stderr, "maze_bench: %s\n", message.c_str());
+    std::exit(1);
+}
+
+Options parseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc)
+            fail("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR]");
+        const std::string value = argv[++i];
+        if (option == "--sizes") {
+            options.sizes.clear();
+            std::stringstream list(value);
+            for (std::string item; std::getline(list, item, ',');)
+                options.sizes.push_back(std::atoi(item.c_str()));
+        } else if (option == "--startup-runs") {
+            options.startupRuns = std::max(1, std::atoi(value.c_str()));
+        } else if (option == "--keep-files") {
+            options.directory = value;
+        } else {
+            fail("unknown option " + option);
+        }
+    }
+    for (int size : options.sizes) {
+        if (size <= 0 || static_cast<long long>(size) * size > Maze::maxCells)
+            fail("a size must be from 1 to 4096");
+    }
+    return options;
+}
+
+double fileMegabytes(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) / megabyte : 0.0;
+}
+
+MazeFile makeMaze(const std::string& directory, int size)
+{
+    MazeFile file;
+    file.size = size;
+    file.path = directory + "/maze-" + std::to_string(size) + ".maze";
+    if (!writeRandomMaze(file.path, size, size))
+        fail("cannot write " + file.path);
+    file.megabytes = fileMegabytes(file.path);
+    return file;
+}
+
+// Enough runs of each for a stable median on a shared machine, fewer for
+// the large files where one run of the `>>` loader takes most of a second.
+int loadRunsFor(double megabytes)
+{
+    return std::clamp(static_cast<int>(200.0 / std::max(megabytes, 1e-3)), 5, 41);
+}
+
+LoadFigures measureLoad(const MazeFile& file)
+{
+    const long long cells = static_cast<long long>(file.size) * file.size;
+    std::vector<double> loader;
+    std::vector<double> stream;
+    std::vector<double> floor;
+    LoadFigures figures;
+    figures.runs = loadRunsFor(file.megabytes);
+    for (int run = 0; run < figures.runs; ++run) {
+        double start = secondsNow();
+        {
+            Maze maze;
+            const auto problems = maze.load(file.path.c_str());
+            loader.push_back(secondsNow() - start);
+            if (!problems.empty() || maze.rows != file.size || maze.goalCol != file.size)
+                fail("the loader did not read " + file.path + " cleanly");
+        }
+        start = secondsNow();
+        const std::int64_t streamCells = loadWithStreamWords(file.path);
+        stream.push_back(secondsNow() - start);
+        if (streamCells != cells + 1)
+            fail("the >> baseline did not read " + file.path + " whole");
+        start = secondsNow();
+        const std::uint64_t sum = readWholeFile(file.path);
+        floor.push_back(secondsNow() - start);
+        if (sum == 0)
+            fail("cannot read " + file.path);
+    }
+    figures.loaderMBps = file.megabytes / median(loader);
+    figures.streamMBps = file.megabytes / median(stream);
+    figures.floorMBps = file.megabytes / median(floor);
+    return figures;
+}
+
+std::vector<WallFigures> measureWalls(const std::vector<MazeFile>& files, std::string& renderer)
+{
+    std::vector<std::string> command { MAZE_BENCH_WALLS };
+    for (const MazeFile& file : files)
+        command.push_back(file.path);
+    bool ok = false;
+    const std::string output = runForOutput(command, ok);
+    if (!ok)
+        fail("the wall timing failed (is there an X display?)");
+    std::vector<WallFigures> walls;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string tag;
+        fields >> tag;
+        if (tag == "renderer") {
+            std::getline(fields >> std::ws, renderer);
+        } else if (tag == "walls") {
+            int rows = 0;
+            int cols = 0;
+            WallFigures figures;
+            fields >> rows >> cols >> figures.lines >> figures.frameMs >> figures.baselineMs >> figures.firstMs
+                >> figures.baselineFirstMs;
+            walls.push_back(figures);
+        }
+    }
+    if (walls.size() != files.size())
+        fail("the wall timing reported " + std::to_string(walls.size()) + " of " + std::to_string(files.size()) + " mazes");
+    return walls;
+}
+
+ChildRun runOrFail(const std::string& program, const std::vector<std::string>& arguments, int swaps)
+{
+    ChildRun run = runUntilSwap(program, arguments, MAZE_BENCH_PROBE, swaps, 300.0);
+    if (!run.swapped)
+        fail(run.failure);
+    return run;
+}
+
+struct StartupFigures {
+    double viewerMs = 0.0;
+    double bareMs = 0.0;
+    double oneLineMs = 0.0; // the bare program drawing one line
+    int runs = 0;
+};
+
+StartupFigures measureStartup(const std::string& smallMaze, int runs)
+{
+    // The first runs load the libraries into the page cache and fill Mesa's
+    // shader cache; they are not counted.
+    for (int warm = 0; warm < 2; ++warm) {
+        runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1);
+        runOrFail(MAZE_BENCH_BARE, {}, 1);
+        runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1);
+    }
+    std::vector<double> viewer;
+    std::vector<double> bare;
+    std::vector<double> oneLine;
+    for (int run = 0; run < runs; ++run) {
+        // Rotate which goes first, so that none always follows another.
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((run + turn) % 3) {
+            case 0:
+                viewer.push_back(runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1).secondsToSwap);
+                break;
+            case 1:
+                bare.push_back(runOrFail(MAZE_BENCH_BARE, {}, 1).secondsToSwap);
+                break;
+            default:
+                oneLine.push_back(runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1).secondsToSwap);
+                break;
+            }
+        }
+    }
+    return { median(viewer) * 1e3, median(bare) * 1e3, median(oneLine) * 1e3, runs };
+}
+
+std::string firstLineOf(const std::string& path, const std::string& prefix)
+{
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind(prefix, 0) == 0) {
+            const std::size_t colon = line.find(':');
+            return colon == std::string::npos ? line : line.substr(colon + 2);
+        }
+    }
+    return "unknown";
+}
+
+std::string loadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+std::string sizeName(int size)
+{
+    return std::to_string(size) + " x " + std::to_string(size);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parseOptions(argc, argv);
+    std::string directory = options.directory;
+    bool removeDirectory = false;
+    if (directory.empty()) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/maze-bench-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            fail("cannot make a temporary directory");
+        directory = pattern;
+        removeDirectory = true;
+    } else {
+        mkdir(directory.c_str(), 0755);
+    }
+
+    const std::string loadBefore = loadAverage();
+    std::vector<MazeFile> files;
+    for (int size : options.sizes)
+        files.push_back(makeMaze(directory, size));
+    const MazeFile startupMaze = makeMaze(directory, 10);
+
+    std::vector<LoadFigures> loads;
+    for (const MazeFile& file : files)
+        loads.push_back(measureLoad(file));
+    std::string renderer = "unknown";
+    const std::vector<WallFigures> walls = measureWalls(files, renderer);
+    const StartupFigures startup = measureStartup(startupMaze.path, options.startupRuns);
+    std::vector<double> peakMB;
+    for (const MazeFile& file : files)
+        peakMB.push_back(runOrFail(MAZE_BENCH_VIEWER, { file.path }, 2).peakResidentBytes / megabyte);
+    const double barePeakMB = runOrFail(MAZE_BENCH_BARE, {}, 1).peakResidentBytes / megabyte;
+    const double oneLinePeakMB = runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1).peakResidentBytes / megabyte;
+
+    std::printf("Machine: %s, %ld cores online; %s\n", firstLineOf("/proc/cpuinfo", "model name").c_str(),
+        sysconf(_SC_NPROCESSORS_ONLN), renderer.c_str());
+    std::printf("Load average before / after: %s / %s\n\n", loadBefore.c_str(), loadAverage().c_str());
+
+    std::printf("### Load (median of N runs, file in the page cache)\n\n");
+    std::printf("| maze | file MB | runs | loader MB/s | `>>` MB/s | floor MB/s | loader / `>>` | floor / loader |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const LoadFigures& l = loads[i];
+        std::printf("| %s | %.1f | %d | %.0f | %.0f | %.0f | %.2fx | %.2fx |\n", sizeName(files[i].size).c_str(),
+            files[i].megabytes, l.runs, l.loaderMBps, l.streamMBps, l.floorMBps, l.loaderMBps / l.streamMBps,
+            l.floorMBps / l.loaderMBps);
+    }
+
+    std::printf("\n### Walls (ms per frame, median; draw + glFinish, 600 x 600, viewer's GL state)\n\n");
+    std::printf("| maze | lines | Maze::draw | immediate | ratio | first frame | immediate first | ratio |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const WallFigures& w = walls[i];
+        std::printf("| %s | %lld | %.2f | %.2f | %.2fx | %.2f | %.2f | %.2fx |\n", sizeName(files[i].size).c_str(),
+            w.lines, w.frameMs, w.baselineMs, w.frameMs / w.baselineMs, w.firstMs, w.baselineFirstMs,
+            w.firstMs / w.baselineFirstMs);
+    }
+
+    std::printf("\n### Start-up (exec to the first swapped frame, median of %d runs each)\n\n", startup.runs);
+    std::printf("| viewer on a 10 x 10 maze | bare freeglut program | ratio | bare program drawing one line | ratio |\n");
+    std::printf("|---:|---:|---:|---:|---:|\n");
+    std::printf("| %.1f ms | %.1f ms | %.2fx | %.1f ms | %.2fx |\n", startup.viewerMs, startup.bareMs,
+        startup.viewerMs / startup.bareMs, startup.oneLineMs, startup.viewerMs / startup.oneLineMs);
+
+    std::printf("\n### Memory (peak resident set of the viewer up to its second frame)\n\n");
+    std::printf("| maze | peak RSS MB | above the one-line program MB | grid MB | budget MB | within budget |\n");
+    std::printf("|---|---:|---:|---:|---:|---|\n");
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto size = static_cast<double>(files[i].size);
+        const double gridMB = (4.0 * size * size + 8.0 * size) / megabyte;
+        const double budgetMB = gridMB + batchBufferMB + memoryAllowanceMB;
+        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %s |\n", sizeName(files[i].size).c_str(), peakMB[i],
+            peakMB[i] - oneLinePeakMB, gridMB, budgetMB, peakMB[i] <= budgetMB ? "yes" : "no");
+    }
+    std::printf("| bare freeglut program | %.1f | | | | |\n", barePeakMB);
+    std::printf("| bare program drawing one line | %.1f | | | | |\n", oneLinePeakMB);
+    std::printf("\nBudget: the grid (4 bytes a cell + the row table) + the vertex data kept (%.2f MB) + %.0f MB.\n",
+        batchBufferMB, memoryAllowanceMB);
+
+    if (removeDirectory) {
+        for (const MazeFile& file : files)
+            std::remove(file.path.c_str());
+        std::remove(startupMaze.path.c_str());
+        rmdir(directory.c_str());
+    }
+    return 0;
+}
