@@ -107,6 +107,17 @@ void ItemReader::markItem()
     itemColumn_ = blockOffset_ + (next_ - block_.get()) - lineStart_ + 1;
 }
 
+bool ItemReader::beginItem()
+{
+    if (failure_ != Failure::none)
+        return false;
+    const bool found = skipWhitespace();
+    markItem();
+    if (!found)
+        fail(Failure::endOfInput);
+    return found;
+}
+
 void ItemReader::fail(Failure failure)
 {
     if (failure_ == Failure::none)
@@ -115,14 +126,8 @@ void ItemReader::fail(Failure failure)
 
 bool ItemReader::readInteger(int& target)
 {
-    if (failure_ != Failure::none)
+    if (!beginItem())
         return false;
-    const bool found = skipWhitespace();
-    markItem();
-    if (!found) {
-        fail(Failure::endOfInput);
-        return false;
-    }
 
     int taken = 0;
     auto nextChar = [&] { return taken < maxIntegerLength ? peek() : -1; };
@@ -178,14 +183,8 @@ bool ItemReader::readInteger(int& target)
 
 bool ItemReader::readWord(CellWord& word)
 {
-    if (failure_ != Failure::none)
+    if (!beginItem())
         return false;
-    const bool found = skipWhitespace();
-    markItem();
-    if (!found) {
-        fail(Failure::endOfInput);
-        return false;
-    }
     int length = 0;
     for (int c = peek(); c != -1 && !isWhitespace(c) && length < 4; c = peek()) {
         word.first[length++] = static_cast<char>(c);

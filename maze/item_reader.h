@@ -46,6 +46,9 @@ private:
     bool skipWhitespace(); // false at the end of the input
     void skipRestOfWord(); // the characters of a word after its first four
     long long readCellsInBlock(Cell* cells, long long count, CellWord& word);
+    // Skips to the next item and marks where it starts; false (and the input
+    // failed) when the input has failed before or ends first.
+    bool beginItem();
     void markItem();
     void fail(Failure failure);
 

@@ -195,34 +195,39 @@ TEST(MazeLoad, ReadsFromAPipe)
     expectOneByTwo(m);
 }
 
-// Zero or negative rows or columns: no cells at all, and the start and goal
-// are read from the items right after the size.
-TEST(MazeLoad, ZeroOrNegativeSizeGivesAnEmptyMaze)
+// A size that cannot be used gives an empty maze, and the start and goal are
+// read from the items right after it. The cap is Maze::maxCells = 4096 x 4096;
+// products that wrap around in 32 bits (65536 x 65536 is 0, 2147483647
+// squared is 1) are still refused.
+TEST(MazeLoad, UnusableSizesGiveAnEmptyMaze)
 {
-    for (const char* size : { "0 5", "5 0", "0 0", "-1 5", "5 -1", "-0x10 3", "-2147483648 -2147483648" }) {
-        SCOPED_TRACE(size);
+    const struct {
+        const char* size;
+        LoadProblem::Kind kind;
+    } cases[] = {
+        { "0 5", LoadProblem::Kind::emptyGrid },
+        { "5 0", LoadProblem::Kind::emptyGrid },
+        { "0 0", LoadProblem::Kind::emptyGrid },
+        { "-1 5", LoadProblem::Kind::emptyGrid },
+        { "5 -1", LoadProblem::Kind::emptyGrid },
+        { "-0x10 3", LoadProblem::Kind::emptyGrid },
+        { "-2147483648 -2147483648", LoadProblem::Kind::emptyGrid },
+        { "4097 4096", LoadProblem::Kind::gridTooLarge },
+        { "4096 4097", LoadProblem::Kind::gridTooLarge },
+        { "16777217 1", LoadProblem::Kind::gridTooLarge },
+        { "1 16777217", LoadProblem::Kind::gridTooLarge },
+        { "65536 65536", LoadProblem::Kind::gridTooLarge },
+        { "2147483647 2147483647", LoadProblem::Kind::gridTooLarge },
+        { "999999999999 1", LoadProblem::Kind::gridTooLarge },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
         Maze m;
-        const auto problems = loadText(m, std::string(size) + "\n2 3 4 1\n");
+        const auto problems = loadText(m, std::string(c.size) + "\n2 3 4 1\n");
         expectEmpty(m);
         expectCoordinates(m, 2, 3, 4, 1);
         ASSERT_EQ(problems.size(), 1U);
-        EXPECT_EQ(problems[0].kind, LoadProblem::Kind::emptyGrid);
-    }
-}
-
-// The cap is Maze::maxCells = 4096 x 4096. Products that wrap around in 32
-// bits (65536 x 65536 is 0, 2147483647 squared is 1) are still refused.
-TEST(MazeLoad, GridsBeyondTheCapAreEmpty)
-{
-    for (const char* size : { "4097 4096", "4096 4097", "16777217 1", "1 16777217", "65536 65536",
-             "2147483647 2147483647", "999999999999 1" }) {
-        SCOPED_TRACE(size);
-        Maze m;
-        const auto problems = loadText(m, std::string(size) + "\n2 3 4 1\n");
-        expectEmpty(m);
-        expectCoordinates(m, 2, 3, 4, 1);
-        ASSERT_EQ(problems.size(), 1U);
-        EXPECT_EQ(problems[0].kind, LoadProblem::Kind::gridTooLarge);
+        EXPECT_EQ(problems[0].kind, c.kind);
     }
 }
 
