@@ -1,7 +1,7 @@
 // The search under the viewer's movement rules: one-way sides, and corridors
 // far longer than any call stack could follow by recursion.
-#include "tools/mazetool/grid.h"
-#include "tools/mazetool/path_finder.h"
+#include "maze/grid.h"
+#include "tools/mazetool/analysis/path_finder.h"
 
 #include <gtest/gtest.h>
 

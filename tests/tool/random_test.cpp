@@ -1,6 +1,6 @@
 // The random engine and its mapping to ranges: every generated maze rests on
 // them, so a change here changes every seed's maze.
-#include "tools/mazetool/random.h"
+#include "tools/mazetool/generators/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Counting loops: a side a token can cross in either direction links two
 // cells, and loops = links - cells + connected parts.
-#include "tools/mazetool/grid.h"
-#include "tools/mazetool/survey.h"
+#include "maze/grid.h"
+#include "tools/mazetool/analysis/survey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // mazetool: makes, checks, converts, solves and draws maze files for the
 // maze viewer, with the viewer's own loader and movement rules.
-#include "tools/mazetool/commands.h"
+#include "tools/mazetool/commands/commands.h"
 
 #include <cstring>
 #include <iostream>

@@ -1,0 +1,34 @@
+// Where a token can get to under the viewer's movement rules: a step into a
+// side neighbour is possible where the leaving cell's flag for that side is
+// open; cells outside the grid take no part. Breadth first over an explicit
+// queue, so time and memory grow linearly with the cells and a long
+// corridor needs no deep stack.
+#pragma once
+
+#include "maze/grid.h"
+#include "maze/maze.h"
+
+#include <vector>
+
+class Reach {
+public:
+    // Explores everything reachable from `start`, a cell of the grid.
+    Reach(const Maze& maze, CellIndex start);
+
+    bool reached(CellIndex cell) const { return cameFrom_[cell] != unreached; }
+    CellIndex reachedCount() const { return reachedCount_; }
+
+    // A shortest path from the start to `goal`, both included; empty when
+    // the goal cannot be reached.
+    std::vector<CellIndex> pathTo(CellIndex goal) const;
+
+private:
+    static constexpr unsigned char unreached = 0xff;
+    static constexpr unsigned char origin = 0xfe;
+
+    Grid grid_;
+    // For each cell, the side of it through which the search arrived:
+    // the step back toward the start leaves by that side.
+    std::vector<unsigned char> cameFrom_;
+    CellIndex reachedCount_ = 0;
+};

@@ -1,0 +1,33 @@
+// What `check` finds in a loaded maze besides the loader's messages: shared
+// sides whose two copies disagree, open sides on the outer border, and the
+// loops of the maze.
+#pragma once
+
+#include "maze/grid.h"
+#include "maze/maze.h"
+
+#include <cstdint>
+#include <vector>
+
+// A shared side whose copies differ, named by the cell before it in reading
+// order (`side` is east or south); the other cell draws it.
+struct Disagreement {
+    CellIndex cell = 0;
+    Side side = east;
+    bool drawnAsWall = false; // the drawing cell's copy is the wall
+};
+
+struct BorderGap {
+    CellIndex cell = 0;
+    Side side = north;
+};
+
+struct Survey {
+    std::vector<Disagreement> disagreements; // in reading order
+    std::vector<BorderGap> borderGaps; // in reading order, sides north, east, south, west
+    // Independent cycles of the graph whose edges are the sides a token can
+    // cross in at least one direction: edges - cells + connected parts.
+    std::uint64_t loops = 0;
+};
+
+Survey survey(const Maze& maze);

@@ -1,0 +1,14 @@
+// Drawing a maze as text with posts and walls: 'o' posts, "---" and '|'
+// walls, 'S' and 'G' in the start and goal cells. A side is drawn from the
+// copy the viewer draws (north and west, and the outer border), so the text
+// shows what the window shows.
+#pragma once
+
+#include "maze/grid.h"
+#include "maze/maze.h"
+#include "tools/mazetool/formats/output.h"
+
+#include <vector>
+
+// `path` cells other than the start and goal get a '.' in their centre.
+void writePosts(const Maze& maze, Output& out, const std::vector<CellIndex>& path = {});

@@ -1,0 +1,117 @@
+// The SVG text. Everything inside is in maze units (a viewBox maps them to
+// pixels), so wall coordinates are whole numbers and the file stays small.
+#include "tools/mazetool/formats/svg_writer.h"
+
+#include "tools/mazetool/formats/wall_runs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double pictureSize = 800; // pixels, the larger side of a default picture
+constexpr int runsPerPath = 1000; // keeps each path's attribute short for XML parsers
+constexpr double tokenRadius = 0.3; // maze units
+constexpr double goalSide = 0.5; // maze units
+constexpr const char* solutionColour = "#2a7fff";
+
+// A number with at most four decimals and no trailing zeros.
+std::string number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    std::string s = text;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.')
+        s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+// Wall lines stay at least a pixel wide when cells are small, and never
+// more than a quarter cell.
+double wallWidth(double cellPixels)
+{
+    return std::min(0.25, std::max(0.08, 1.5 / cellPixels));
+}
+
+void writeWalls(const Maze& maze, double cellPixels, Output& out)
+{
+    out.write("<g id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\""
+        + number(wallWidth(cellPixels)) + "\" stroke-linecap=\"square\">\n");
+    std::string d;
+    int inPath = 0;
+    auto flush = [&] {
+        if (inPath > 0)
+            out.write("<path d=\"" + d + "\"/>\n");
+        d.clear();
+        inPath = 0;
+    };
+    forEachWallRun(maze, [&](const WallRun& run) {
+        if (run.vertical)
+            d += "M" + std::to_string(run.at) + " " + std::to_string(run.from) + "V"
+                + std::to_string(run.to);
+        else
+            d += "M" + std::to_string(run.from) + " " + std::to_string(run.at) + "H"
+                + std::to_string(run.to);
+        if (++inPath == runsPerPath)
+            flush();
+    });
+    flush();
+    out.write("</g>\n");
+}
+
+void writePath(const Maze& maze, const std::vector<CellIndex>& path, Output& out)
+{
+    const Grid grid(maze);
+    out.write("<polyline id=\"solution\" fill=\"none\" stroke=\"" + std::string(solutionColour)
+        + "\" stroke-width=\"0.2\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"");
+    std::string points;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (i > 0)
+            points += ' ';
+        points += number(grid.colOf(path[i]) + 0.5) + "," + number(grid.rowOf(path[i]) + 0.5);
+        if (points.size() > 65536) {
+            out.write(points);
+            points.clear();
+        }
+    }
+    out.write(points + "\"/>\n");
+}
+
+} // namespace
+
+double defaultCellPixels(const Maze& maze)
+{
+    const int across = std::max(maze.rows, maze.cols) + 2;
+    return pictureSize / across;
+}
+
+void writeSvg(
+    const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out)
+{
+    const double cell = look.cellPixels > 0 ? look.cellPixels : defaultCellPixels(maze);
+    const std::string boxWidth = std::to_string(static_cast<long long>(maze.cols) + 2);
+    const std::string boxHeight = std::to_string(static_cast<long long>(maze.rows) + 2);
+    out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    out.write("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+        + number(cell * (maze.cols + 2.0)) + "\" height=\"" + number(cell * (maze.rows + 2.0))
+        + "\" viewBox=\"-1 -1 " + boxWidth + " " + boxHeight + "\">\n");
+    out.write("<rect x=\"-1\" y=\"-1\" width=\"" + boxWidth + "\" height=\"" + boxHeight
+        + "\" fill=\"white\"/>\n");
+    writeWalls(maze, cell, out);
+    if (!path.empty())
+        writePath(maze, path, out);
+    // The tokens stand in the middle of their cells, counted from 1 as in
+    // the file, wherever that is (also outside the grid).
+    const double startX = static_cast<double>(maze.startCol) - 0.5;
+    const double startY = static_cast<double>(maze.startRow) - 0.5;
+    const double goalX = static_cast<double>(maze.goalCol) - 0.5;
+    const double goalY = static_cast<double>(maze.goalRow) - 0.5;
+    out.write("<circle id=\"start\" cx=\"" + number(startX) + "\" cy=\"" + number(startY)
+        + "\" r=\"" + number(tokenRadius) + "\" fill=\"cyan\"/>\n");
+    out.write("<rect id=\"goal\" x=\"" + number(goalX - goalSide / 2) + "\" y=\""
+        + number(goalY - goalSide / 2) + "\" width=\"" + number(goalSide) + "\" height=\""
+        + number(goalSide) + "\" fill=\"red\"/>\n");
+    out.write("</svg>\n");
+}
