@@ -1,24 +1,14 @@
 // Start-up without a window: the usage line, the load messages on stderr,
 // and where the two tokens are placed.
 #include "app/app.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-std::string writeMaze(const std::string& text)
-{
-    char path[] = "/tmp/maze-startup-XXXXXX";
-    const int fd = mkstemp(path);
-    EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fd);
-    return path;
-}
 
 TEST(Startup, UsageLineNamesTheProgram)
 {
@@ -40,11 +30,11 @@ TEST(Startup, UsageLineNamesTheProgram)
 
 TEST(Startup, EveryLoadProblemIsOneLineOnStderr)
 {
-    const std::string path = writeMaze("100000 100000\n");
+    const MazeFile file("100000 100000\n");
+    const std::string path = file.path();
     testing::internal::CaptureStderr();
-    loadMaze(path.c_str());
+    loadMaze(file.path());
     const std::string printed = testing::internal::GetCapturedStderr();
-    std::remove(path.c_str());
     EXPECT_EQ(printed,
         "maze: " + path + ":1:1: 100000 x 100000 cells exceeds the limit of 16777216 cells; the maze is empty\n"
         + "maze: " + path + ": file ends before the start row\n");
@@ -87,16 +77,17 @@ TEST(Startup, TokensStandInTheMiddleOfTheStartAndGoalCells)
         Placement player, goal;
     } const cases[] = {
         { "4 3\n0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000\n2 3 4 1\n", { 2.5F, 1.5F }, { 0.5F, 3.5F } },
-        // saturated coordinates: the sums are done in double, so nothing wraps
-        { "1 1\n0000\n-99999999999 99999999999 1 1\n", { 2147483646.5F, -2147483648.5F }, { 0.5F, 0.5F } },
+        // Saturated coordinates: the sums are done in double, so nothing
+        // wraps; 2147483646.5 and -2147483648.5 then round to the floats 2^31
+        // and -2^31.
+        { "1 1\n0000\n-99999999999 99999999999 1 1\n", { 2147483648.0F, -2147483648.0F }, { 0.5F, 0.5F } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string path = writeMaze(c.text);
+        const MazeFile file(c.text);
         Placement player {};
         Placement goal {};
-        placeFor(path.c_str(), player, goal);
-        std::remove(path.c_str());
+        placeFor(file.path(), player, goal);
         EXPECT_EQ(player.x, c.player.x);
         EXPECT_EQ(player.y, c.player.y);
         EXPECT_EQ(goal.x, c.goal.x);

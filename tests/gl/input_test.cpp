@@ -15,10 +15,9 @@ namespace {
 constexpr int cols = 2;
 constexpr int rows = 1;
 
-// The pointer's movement in maze units in a 600 x 600 window: the view spans
-// cols + 2 units across 599 pixel steps, rows + 2 down.
-float acrossUnits(double pixels) { return static_cast<float>(pixels * (cols + 2) / 599); }
-float downUnits(double pixels) { return static_cast<float>(pixels * (rows + 2) / 599); }
+// In a 600 x 600 window the view spans cols + 2 = 4 units across 599 pixel
+// steps and rows + 2 = 3 down: a pixel moves the player 4 / 599 units across
+// or 3 / 599 down. The expected positions below are worked out from that.
 
 class Input : public ::testing::Test {
 protected:
@@ -47,8 +46,8 @@ protected:
     static void expectPlayerAt(float x, float y)
     {
         const Vec3 p = shapes.getPosition(playerIndex);
-        EXPECT_FLOAT_EQ(p.x, x);
-        EXPECT_FLOAT_EQ(p.y, y);
+        EXPECT_NEAR(p.x, x, 1e-6F);
+        EXPECT_NEAR(p.y, y, 1e-6F);
         EXPECT_EQ(p.z, 0.0F);
     }
 
@@ -72,12 +71,12 @@ TEST_F(Input, LeftDragMovesThePlayerByThePointerInMazeUnits)
     expectAnchorAt(100, 100);
     expectPlayerAt(0.5F, 0.5F);
 
-    motion(174, 100); // 74 x 4 / 599, about 0.494 units right
-    expectPlayerAt(0.5F + acrossUnits(74), 0.5F);
+    motion(174, 100); // 74 x 4 / 599 = 0.4941569 units right
+    expectPlayerAt(0.9941569F, 0.5F);
     expectAnchorAt(174, 100);
 
-    motion(174, 130); // 30 x 3 / 599, about 0.150 units down
-    expectPlayerAt(0.5F + acrossUnits(74), 0.5F + downUnits(30));
+    motion(174, 130); // 30 x 3 / 599 = 0.1502504 units down
+    expectPlayerAt(0.9941569F, 0.6502504F);
     expectAnchorAt(174, 130);
     expectGoalUnmoved();
 }
@@ -89,8 +88,8 @@ TEST_F(Input, RefusedStepIsLostBecauseTheAnchorFollowsThePointer)
     expectPlayerAt(0.5F, 0.5F);
     expectAnchorAt(250, 400);
 
-    motion(256, 400); // only these 6 pixels count, not the 156 since the press
-    expectPlayerAt(0.5F + acrossUnits(6), 0.5F);
+    motion(256, 400); // only these 6 pixels count, not the 156 since the press: 24 / 599
+    expectPlayerAt(0.5400668F, 0.5F);
 }
 
 TEST_F(Input, ReleasesAndOtherButtonsLeaveTheAnchor)
@@ -120,8 +119,8 @@ TEST_F(Input, ReleasesAndOtherButtonsLeaveTheAnchor)
 TEST_F(Input, DragWithAnotherButtonBeforeAnyLeftPressStartsFromTheOrigin)
 {
     mouse(GLUT_RIGHT_BUTTON, GLUT_DOWN, 100, 100);
-    motion(30, 40); // measured from (0, 0), not from the press
-    expectPlayerAt(0.5F + acrossUnits(30), 0.5F + downUnits(40));
+    motion(30, 40); // measured from (0, 0), not from the press: 120 / 599 both ways
+    expectPlayerAt(0.7003339F, 0.7003339F);
     expectAnchorAt(30, 40);
 }
 
@@ -142,9 +141,9 @@ TEST_F(Input, DraggingIntoAWallStopsAtItsNearSideAndDraggingBackLeavesAtOnce)
     EXPECT_GE(pinned, xs.size() / 3);
 
     const float atWall = xs.back();
-    motion(594, 300); // 6 pixels back, while the pointer is far past the wall
+    motion(594, 300); // 6 pixels back (24 / 599 = 0.0400668 units), while the pointer is far past the wall
     EXPECT_LT(shapes.getPosition(playerIndex).x, atWall);
-    EXPECT_GE(shapes.getPosition(playerIndex).x, atWall - acrossUnits(6) - 1e-6F);
+    EXPECT_GE(shapes.getPosition(playerIndex).x, atWall - 0.0400668F - 1e-6F);
     expectGoalUnmoved();
 }
 
@@ -169,8 +168,8 @@ TEST_F(Input, WindowsWithoutAScaleMakeNoStep)
         { "1 pixel high", 600, 1, true, 130, 90, 0.5F, 0.5F },
         { "1 x 1", 1, 1, true, 130, 90, 0.5F, 0.5F },
         { "before the first reshape", 0, 0, false, 130, 90, 0.5F, 0.5F },
-        { "2 pixels wide", 2, 600, true, 100, 110, 0.5F, 0.5F + static_cast<float>(10.0 * 3 / 599) },
-        { "2 pixels high", 600, 2, true, 110, 100, 0.5F + static_cast<float>(10.0 * 4 / 599), 0.5F },
+        { "2 pixels wide", 2, 600, true, 100, 110, 0.5F, 0.5500835F }, // 10 x 3 / 599 down
+        { "2 pixels high", 600, 2, true, 110, 100, 0.5667780F, 0.5F }, // 10 x 4 / 599 across
     };
     for (const Window& window : windows) {
         SCOPED_TRACE(window.what);

@@ -1,32 +1,21 @@
 // The walls a maze draws: exact segments, in emission order, in white.
 #include "app/app.h"
 #include "gl/gl_test_support.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::string writeMaze(const std::string& text)
+// Loads `text`, which must load without a problem.
+void loadCleanly(Maze& m, const std::string& text)
 {
-    char path[] = "/tmp/maze-draw-XXXXXX";
-    const int fd = mkstemp(path);
-    FILE* file = fdopen(fd, "w");
-    std::fputs(text.c_str(), file);
-    std::fclose(file);
-    return path;
-}
-
-void loadText(Maze& m, const std::string& text)
-{
-    const std::string path = writeMaze(text);
-    const auto problems = m.load(path.c_str());
-    std::remove(path.c_str());
-    ASSERT_TRUE(problems.empty()) << describe(problems.front(), path);
+    const MazeFile file(text);
+    const auto problems = m.load(file.path());
+    ASSERT_TRUE(problems.empty()) << describe(problems.front(), file.path());
 }
 
 void expectSegments(const std::vector<Segment>& lines, const std::vector<Segment>& expected)
@@ -52,7 +41,7 @@ TEST(MazeDraw, OneByTwoMazeEmitsItsSixWallsInOrder)
     for (const char* text : { "1 2\n0010 1000\n1 1 1 2\n", "1 2\n0000 1000\n1 1 1 2\n" }) {
         SCOPED_TRACE(text);
         Maze m;
-        ASSERT_NO_FATAL_FAILURE(loadText(m, text));
+        ASSERT_NO_FATAL_FAILURE(loadCleanly(m, text));
         expectSegments(feedbackLines(m.rows, m.cols, [&] { m.draw(); }), expected);
     }
 }
@@ -63,7 +52,7 @@ TEST(MazeDraw, OneByTwoMazeEmitsItsSixWallsInOrder)
 TEST(MazeDraw, ThreeByThreeMazeDrawsNorthAndWestThenTheBorder)
 {
     Maze m;
-    ASSERT_NO_FATAL_FAILURE(loadText(m,
+    ASSERT_NO_FATAL_FAILURE(loadCleanly(m,
         "3 3\n"
         "0000 1011 1000\n" // (0,0) closed, but its east and south are not drawn
         "0101 0010 x0y0\n"

@@ -2,32 +2,17 @@
 // viewport and projection, and what one display draws, in which order.
 #include "app/app.h"
 #include "gl/gl_test_support.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using Colour = std::array<GLfloat, 4>;
-
-Colour lightValue(GLenum name)
-{
-    Colour value {};
-    glGetLightfv(GL_LIGHT0, name, value.data());
-    return value;
-}
-
-Colour materialValue(GLenum face, GLenum name)
-{
-    Colour value {};
-    glGetMaterialfv(face, name, value.data());
-    return value;
-}
 
 GLint integerValue(GLenum name)
 {
@@ -36,24 +21,66 @@ GLint integerValue(GLenum name)
     return value;
 }
 
-TEST(View, InitGlStateSetsDepthLightingAndMaterialAndKeepsTheRestDefault)
+struct LitCase {
+    const char* what;
+    GLfloat normal[3]; // unit length
+    Colour colour; // glColor, which colour material makes ambient and diffuse
+    Colour lit; // worked out below
+};
+
+// The light shines along -z from +z and the viewer looks along -z, so for a
+// unit normal n both the light's direction and the half vector are (0, 0, 1)
+// and n.L = n.H = n.z. A lit colour c then comes out as
+//   0.2 c (GL's scene ambient) + 0.3 c (the light's ambient)
+//   + 0.8 n.z c (diffuse) + 0.7 n.z^128 (specular, white light)
+// with alpha from the colour.
+const LitCase litCases[] = {
+    // facing the light: 1.3 c + 0.7
+    { "facing the light", { 0, 0, 1 }, { 0, 0.1F, 0.2F, 1 }, { 0.7F, 0.83F, 0.96F, 1 } },
+    // n.z = 0.8: 0.8^128 is about 4e-13, no highlight left; 1.14 c
+    { "turned away by 37 degrees", { 0.6F, 0, 0.8F }, { 0.5F, 0.25F, 0, 1 }, { 0.57F, 0.285F, 0, 1 } },
+    // n.z = 0.99: 1.292 c plus 0.7 x 0.99^128 = 0.7 x 0.27625 = 0.19338
+    { "turned away by 8 degrees", { 0.1410674F, 0, 0.99F }, { 0, 0, 0.5F, 1 }, { 0.19338F, 0.19338F, 0.83938F, 1 } },
+    // n.z = 0: only the two ambient terms, 0.5 c
+    { "edge on", { 1, 0, 0 }, { 0.8F, 0.4F, 0.2F, 1 }, { 0.4F, 0.2F, 0.1F, 1 } },
+};
+
+// What the light and material that start-up sets make of a plain colour:
+// the lit colour of a small square, one normal at a time.
+TEST(View, StartUpLightingShadesAColourAsWorkedOutByHand)
+{
+    GlStateGuard guard;
+    initGlState();
+    for (const LitCase& c : litCases) {
+        SCOPED_TRACE(c.what);
+        const auto primitives = feedbackPrimitives(2, 2, [&] {
+            glColor4fv(c.colour.data());
+            glNormal3fv(c.normal);
+            glBegin(GL_QUADS);
+            glVertex2f(0.5F, 0.5F);
+            glVertex2f(1.5F, 0.5F);
+            glVertex2f(1.5F, 1.5F);
+            glVertex2f(0.5F, 1.5F);
+            glEnd();
+        });
+        ASSERT_FALSE(primitives.empty());
+        for (const Primitive& p : primitives) {
+            for (const FeedbackVertex& v : p.vertices) {
+                EXPECT_NEAR(v.red, c.lit[0], 2e-3);
+                EXPECT_NEAR(v.green, c.lit[1], 2e-3);
+                EXPECT_NEAR(v.blue, c.lit[2], 2e-3);
+                EXPECT_NEAR(v.alpha, c.lit[3], 2e-3);
+            }
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(View, InitGlStateTurnsOnTheDepthTestAndKeepsTheRestDefault)
 {
     GlStateGuard guard;
     initGlState();
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
-    EXPECT_TRUE(glIsEnabled(GL_COLOR_MATERIAL));
-    EXPECT_EQ(lightValue(GL_AMBIENT), (Colour { 0.3F, 0.3F, 0.3F, 1.0F }));
-    EXPECT_EQ(lightValue(GL_DIFFUSE), (Colour { 0.8F, 0.8F, 0.8F, 1.0F }));
-    EXPECT_EQ(lightValue(GL_SPECULAR), (Colour { 1.0F, 1.0F, 1.0F, 1.0F }));
-    EXPECT_EQ(integerValue(GL_COLOR_MATERIAL_FACE), GL_FRONT_AND_BACK);
-    EXPECT_EQ(integerValue(GL_COLOR_MATERIAL_PARAMETER), GL_AMBIENT_AND_DIFFUSE);
-    for (const GLenum face : { GL_FRONT, GL_BACK }) {
-        SCOPED_TRACE(face == GL_FRONT ? "front" : "back");
-        EXPECT_EQ(materialValue(face, GL_SPECULAR), (Colour { 0.7F, 0.7F, 0.7F, 1.0F }));
-        EXPECT_EQ(materialValue(face, GL_SHININESS)[0], 128.0F);
-    }
     // Left alone: a light from +z, a black background, smooth shading.
     Colour position {};
     glGetLightfv(GL_LIGHT0, GL_POSITION, position.data());
@@ -121,13 +148,7 @@ bool isColour(const FeedbackVertex& v, float red, float green, float blue)
 TEST(View, DisplayDrawsWallsThenPlayerThenGoal)
 {
     GlStateGuard guard;
-    char path[] = "/tmp/maze-view-XXXXXX";
-    const int fd = mkstemp(path);
-    const std::string text = "1 2\n0010 1000\n1 1 1 2\n";
-    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    close(fd);
-    ASSERT_TRUE(maze.load(path).empty());
-    std::remove(path);
+    ASSERT_TRUE(loadText(maze, "1 2\n0010 1000\n1 1 1 2\n").empty());
     shapes.count = 0;
     placeTokens();
 

@@ -4,6 +4,7 @@
 // wherever the blocks of the input end. A source that hands out a few bytes
 // per read (as a pipe may) puts block ends at every position of a word.
 #include "maze/item_reader.h"
+#include "support/trickle_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Gives at most `chunk` bytes per read.
-class TrickleBuffer : public std::stringbuf {
-public:
-    TrickleBuffer(const std::string& text, std::streamsize chunk)
-        : std::stringbuf(text)
-        , chunk_(chunk)
-    {
-    }
-
-protected:
-    std::streamsize xsgetn(char* destination, std::streamsize count) override
-    {
-        return std::stringbuf::xsgetn(destination, std::min(count, chunk_));
-    }
-
-private:
-    std::streamsize chunk_;
-};
 
 struct Outcome {
     long long cellsRead = 0;

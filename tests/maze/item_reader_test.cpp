@@ -1,12 +1,18 @@
 // The maze file's lexical rules: the integer grammar, what a failed read
-// leaves behind, the six separators, and items split across reads.
+// leaves behind, the six separators, items split across reads, and a read
+// that fails part way.
 #include "maze/item_reader.h"
+#include "support/trickle_buffer.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cerrno>
 #include <climits>
+#include <ios>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -141,16 +147,6 @@ TEST(ItemReader, SixWhitespaceCharactersSeparateItems)
     }
 }
 
-// A source that hands out one character per read, so that every item is
-// split across blocks.
-class TrickleBuffer : public std::stringbuf {
-public:
-    using std::stringbuf::stringbuf;
-
-protected:
-    std::streamsize xsgetn(char* s, std::streamsize n) override { return std::stringbuf::xsgetn(s, n > 0 ? 1 : 0); }
-};
-
 TEST(ItemReader, ItemsSplitAcrossReadsReadWhole)
 {
     TrickleBuffer source("  12\t0x1F\r\n0010abcdef -7");
@@ -169,6 +165,59 @@ TEST(ItemReader, ItemsSplitAcrossReadsReadWhole)
     EXPECT_EQ(c, -7);
     EXPECT_EQ(reader.itemLine(), 2);
     EXPECT_EQ(reader.itemColumn(), 12);
+}
+
+// Hands out `text`, then fails the next read the way libstdc++'s file buffer
+// does on EIO or a vanished network file: errno set, an exception thrown.
+class FailingBuffer : public std::stringbuf {
+public:
+    FailingBuffer(const std::string& text, int error)
+        : std::stringbuf(text)
+        , error_(error)
+    {
+    }
+
+protected:
+    std::streamsize xsgetn(char* destination, std::streamsize count) override
+    {
+        if (in_avail() > 0)
+            return std::stringbuf::xsgetn(destination, count);
+        errno = error_;
+        throw std::ios_base::failure("read", std::error_code(error_, std::generic_category()));
+    }
+
+private:
+    int error_;
+};
+
+// Two of four cells arrive before the source fails: the two are decoded, the
+// failure is a read error with its errno, and it sticks like any other.
+TEST(ItemReader, AReadThatFailsPartWayStopsTheReadingWithItsError)
+{
+    FailingBuffer source("2 2\n0111 1011 ", ESTALE);
+    ItemReader reader(source);
+    int rows = 0;
+    int cols = 0;
+    EXPECT_TRUE(reader.readInteger(rows));
+    EXPECT_TRUE(reader.readInteger(cols));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(cols, 2);
+
+    Cell cells[4] = { { 9, 9, 9, 9 }, { 9, 9, 9, 9 }, { 9, 9, 9, 9 }, { 9, 9, 9, 9 } };
+    CellWord word;
+    EXPECT_EQ(reader.readCells(cells, 4, word), 2);
+    EXPECT_EQ(wordText(word), "1011");
+    auto westNorthEastSouth = [](const Cell& cell) { return std::array<int, 4> { cell.west, cell.north, cell.east, cell.south }; };
+    EXPECT_EQ(westNorthEastSouth(cells[0]), (std::array<int, 4> { 1, 0, 0, 0 }));
+    EXPECT_EQ(westNorthEastSouth(cells[1]), (std::array<int, 4> { 0, 1, 0, 0 }));
+    EXPECT_EQ(westNorthEastSouth(cells[2]), (std::array<int, 4> { 9, 9, 9, 9 })); // never reached
+    EXPECT_EQ(reader.failure(), ItemReader::Failure::readError);
+    EXPECT_EQ(reader.readErrno(), ESTALE);
+
+    int kept = 7;
+    EXPECT_FALSE(reader.readInteger(kept));
+    EXPECT_EQ(kept, 7);
+    EXPECT_EQ(reader.failure(), ItemReader::Failure::readError);
 }
 
 } // namespace

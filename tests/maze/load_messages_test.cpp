@@ -1,7 +1,7 @@
 // What the loader says about a file it could not read as written: one line
 // per problem, naming the file, and the line and column where there is one.
 #include "maze/maze.h"
-#include "maze_file.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,17 @@ TEST(MazeLoad, MessagesForAFileThatCannotBeOpened)
         ASSERT_EQ(problems.size(), 1U);
         EXPECT_EQ(describe(problems[0], c.path), c.message);
     }
+}
+
+// Reading this process's memory from address 0 fails on the first read
+// (EIO): the loader says so, in place of a file that ends before its size.
+TEST(MazeLoad, MessageForAFileThatFailsToRead)
+{
+    Maze m;
+    const auto problems = m.load("/proc/self/mem");
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_EQ(problems[0].kind, LoadProblem::Kind::readError);
+    EXPECT_EQ(describe(problems[0], "x.maze"), "x.maze: read error before the row count: Input/output error");
 }
 
 } // namespace

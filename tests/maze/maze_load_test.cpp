@@ -1,11 +1,14 @@
 // The maze file loader: what a file reads as, and the choices made where
 // the format leaves it open.
 #include "maze/maze.h"
-#include "maze_file.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -178,7 +181,21 @@ TEST(MazeLoad, UnopenableFileLeavesEverythingZero)
         ASSERT_EQ(problems.size(), 1U);
         EXPECT_EQ(problems[0].kind, LoadProblem::Kind::cannotOpen);
     }
-    EXPECT_FALSE(std::filesystem::exists("/nonexistent/x.maze")); // nothing is created
+}
+
+// Loading only reads: a missing file in a directory where it could be made
+// is not made.
+TEST(MazeLoad, AMissingFileStaysMissing)
+{
+    char directory[] = "/tmp/maze-load-dir-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr) << std::strerror(errno);
+    const std::string path = std::string(directory) + "/x.maze";
+    Maze m;
+    const auto problems = m.load(path.c_str());
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_EQ(problems[0].kind, LoadProblem::Kind::cannotOpen);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    std::filesystem::remove_all(directory);
 }
 
 // `maze <(cat file)`: a pipe has no size and cannot seek.
