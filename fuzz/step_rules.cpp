@@ -1,8 +1,11 @@
-// The movement rules as properties of one answer. Cells are worked out here
-// in double precision and never converted to an integer type, so the check
-// stays exact for every float, however large: a cell index is just floor()
-// of the coordinate, and two cells are neighbours when their indices differ
-// by exactly one.
+// The movement rules as properties of one answer, checked without working the
+// answer out a second time: a refused step returns `from` bit for bit; any
+// other answer is `to`, except that one coordinate may be held exactly a
+// quarter cell from a wall of the cell being left; and the answer ends in the
+// cell the walls allow. Cells are worked out here in double precision and
+// never converted to an integer type, so the check stays exact for every
+// float, however large: a cell's corner is just floor() of the coordinates,
+// and two cells are neighbours when their corners differ by exactly one.
 #include "fuzz/step_rules.h"
 
 #include <cmath>
@@ -24,19 +27,20 @@ bool sameBits(const Vec3& a, const Vec3& b)
     return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
 }
 
-struct CellIndex {
-    double row;
-    double col;
+// The top-left corner of the cell a point lies in, in maze units.
+struct CellCorner {
+    double top;
+    double left;
 };
 
-CellIndex cellOf(const Vec3& p)
+CellCorner cellOf(const Vec3& p)
 {
     return { std::floor(static_cast<double>(p.y)), std::floor(static_cast<double>(p.x)) };
 }
 
-bool operator==(CellIndex a, CellIndex b)
+bool operator==(CellCorner a, CellCorner b)
 {
-    return a.row == b.row && a.col == b.col;
+    return a.top == b.top && a.left == b.left;
 }
 
 [[noreturn]] void broken(const char* rule, Vec3 from, Vec3 to, Vec3 got, const Maze& maze)
@@ -63,10 +67,10 @@ void checkStep(const Maze& maze, Vec3 from, Vec3 to, Vec3 got)
         return;
     }
 
-    const CellIndex f = cellOf(from);
-    const CellIndex t = cellOf(to);
-    const double dr = t.row - f.row;
-    const double dc = t.col - f.col;
+    const CellCorner f = cellOf(from);
+    const CellCorner t = cellOf(to);
+    const double dr = t.top - f.top;
+    const double dc = t.left - f.left;
     const bool sameCell = dr == 0 && dc == 0;
     const bool sideStep = (dr == 0 && std::fabs(dc) == 1) || (dc == 0 && std::fabs(dr) == 1);
     if (!sameCell && !sideStep) {
@@ -76,57 +80,58 @@ void checkStep(const Maze& maze, Vec3 from, Vec3 to, Vec3 got)
 
     // The leaving cell's flags; cells outside the grid have no walls.
     Cell leaving { 0, 0, 0, 0 };
-    if (f.row >= 0 && f.row < maze.rows && f.col >= 0 && f.col < maze.cols) {
-        const Cell* cell = maze.cellAt(static_cast<long long>(f.row), static_cast<long long>(f.col));
+    if (f.top >= 0 && f.top < maze.rows && f.left >= 0 && f.left < maze.cols) {
+        const Cell* cell = maze.cellAt(static_cast<long long>(f.top), static_cast<long long>(f.left));
         require(cell != nullptr, "cellAt finds every cell of the grid");
         leaving = *cell;
     }
     for (unsigned char flag : { leaving.east, leaving.north, leaving.west, leaving.south })
         require(flag == 0 || flag == 1, "a wall flag is 0 or 1");
 
-    // Where a token stops, 0.25 inside the leaving cell from each side.
-    const auto northStop = static_cast<float>(f.row + wallMargin);
-    const auto southStop = static_cast<float>((f.row + 1) - wallMargin);
-    const auto westStop = static_cast<float>(f.col + wallMargin);
-    const auto eastStop = static_cast<float>((f.col + 1) - wallMargin);
+    // How far the answer stands from each side of the leaving cell. Inside
+    // the grid a side is shorter than 2^22, so a float holds every quarter of
+    // a cell there and these differences are exact.
+    const double fromNorth = static_cast<double>(got.y) - f.top;
+    const double fromSouth = (f.top + 1) - static_cast<double>(got.y);
+    const double fromWest = static_cast<double>(got.x) - f.left;
+    const double fromEast = (f.left + 1) - static_cast<double>(got.x);
 
-    Vec3 expected = to;
+    require(sameBits(got.z, to.z), "the spin angle is taken as proposed");
+    const bool xHeld = !sameBits(got.x, to.x);
+    const bool yHeld = !sameBits(got.y, to.y);
+    require(!(xHeld && yHeld), "at most one coordinate is held back");
+    require(!yHeld || (leaving.north != 0 && fromNorth == wallMargin) || (leaving.south != 0 && fromSouth == wallMargin),
+        "a row held back stands exactly 0.25 from a north or south wall of the leaving cell");
+    require(!xHeld || (leaving.west != 0 && fromWest == wallMargin) || (leaving.east != 0 && fromEast == wallMargin),
+        "a column held back stands exactly 0.25 from a west or east wall of the leaving cell");
+
     if (sideStep) {
-        bool heldByWall = false;
-        if (dr == -1 && leaving.north != 0) {
-            heldByWall = true;
-            expected.y = northStop;
-        } else if (dc == 1 && leaving.east != 0) {
-            heldByWall = true;
-            expected.x = eastStop;
-        } else if (dr == 1 && leaving.south != 0) {
-            heldByWall = true;
-            expected.y = southStop;
-        } else if (dc == -1 && leaving.west != 0) {
-            heldByWall = true;
-            expected.x = westStop;
+        double fromCrossedWall = -1; // stays negative when the side crossed is open
+        if (dr == -1 && leaving.north != 0)
+            fromCrossedWall = fromNorth;
+        else if (dr == 1 && leaving.south != 0)
+            fromCrossedWall = fromSouth;
+        else if (dc == -1 && leaving.west != 0)
+            fromCrossedWall = fromWest;
+        else if (dc == 1 && leaving.east != 0)
+            fromCrossedWall = fromEast;
+        if (fromCrossedWall < 0) {
+            require(sameBits(got, to), "a step through an open side is taken exactly as proposed");
+            return;
         }
-        require(sameBits(got, expected),
-            heldByWall ? "a step through a wall of the leaving cell stops 0.25 from that wall"
-                       : "a step through an open side is taken exactly as proposed");
-        if (heldByWall)
-            require(cellOf(got) == f, "a step through a wall ends inside the leaving cell");
+        require(fromCrossedWall == wallMargin && (dr != 0 ? !xHeld : !yHeld),
+            "a step through a wall of the leaving cell stops 0.25 from that wall");
+        require(cellOf(got) == f, "a step through a wall ends inside the leaving cell");
         return;
     }
 
-    // Inside one cell: a `from` already nearer than 0.25 to a wall of its cell
-    // is set back to 0.25 from it, the first such wall of north, south, west,
-    // east only; the offsets are those of `from`.
-    const double dy = static_cast<double>(from.y) - f.row;
-    const double dx = static_cast<double>(from.x) - f.col;
-    if (leaving.north != 0 && dy < wallMargin)
-        expected.y = northStop;
-    else if (leaving.south != 0 && dy > 1 - wallMargin)
-        expected.y = southStop;
-    else if (leaving.west != 0 && dx < wallMargin)
-        expected.x = westStop;
-    else if (leaving.east != 0 && dx > 1 - wallMargin)
-        expected.x = eastStop;
-    require(sameBits(got, expected), "a step inside a cell is taken, pushed back from at most one wall");
+    // Inside one cell a coordinate is only ever set back out of a margin that
+    // `from` was already in; a step into a margin is taken.
+    const double startNorth = static_cast<double>(from.y) - f.top;
+    const double startWest = static_cast<double>(from.x) - f.left;
+    require(!yHeld || (fromNorth == wallMargin ? startNorth < wallMargin : startNorth > 1 - wallMargin),
+        "inside a cell, a row is held back only when the step starts nearer than 0.25 to that wall");
+    require(!xHeld || (fromWest == wallMargin ? startWest < wallMargin : startWest > 1 - wallMargin),
+        "inside a cell, a column is held back only when the step starts nearer than 0.25 to that wall");
     require(cellOf(got) == f, "a step inside a cell ends inside that cell");
 }
