@@ -89,10 +89,23 @@ class ToPosts(unittest.TestCase):
             self.assertEqual(run("convert", scratch.path("g.posts")).out, maze)
 
     def test_disagreeing_sides_are_drawn_as_the_viewer_draws_them(self):
-        result = run("convert", fixture("disagree-drawn-wall.maze"), "--to", "posts")
+        path = fixture("disagree-drawn-wall.maze")
+        result = run("convert", path, "--to", "posts")
         self.assertEqual(result.status, 0)
         self.assertEqual(result.out, "o---o---o\n| S | G |\no---o---o\n")
-        self.assertIn("1 shared sides disagree", result.err)
+        self.assertEqual(result.err, "%s: 1 shared side disagrees; drawn as the viewer draws them"
+                         " (mazetool check %s lists it)\n" % (path, path))
+
+    def test_several_disagreeing_sides_are_counted(self):
+        with Scratch() as scratch:
+            # Each inner side is open in one copy and a wall in the other; the
+            # right cell's west copy is the one drawn.
+            path = scratch.write("two.maze", "1 3\n0010 0000 1000\n1 1 1 3\n")
+            result = run("convert", path, "--to", "posts")
+            self.assertEqual(result.status, 0)
+            self.assertEqual(result.out, "o---o---o---o\n| S |     G |\no---o---o---o\n")
+            self.assertEqual(result.err, "%s: 2 shared sides disagree; drawn as the viewer draws them"
+                             " (mazetool check %s lists them)\n" % (path, path))
 
     def test_unloadable_file_exits_2_with_the_viewer_message(self):
         result = run("convert", fixture("no-cells.maze"), "--to", "posts")

@@ -60,8 +60,9 @@ int toPosts(const std::string& path, Output& out)
     const std::size_t disagreements = survey(maze).disagreements.size();
     if (disagreements > 0) {
         std::cerr << path << ": " << disagreements
-                  << " shared sides disagree; drawn as the viewer draws them (mazetool check "
-                  << path << " lists them)\n";
+                  << (disagreements == 1 ? " shared side disagrees" : " shared sides disagree")
+                  << "; drawn as the viewer draws them (mazetool check " << path << " lists "
+                  << (disagreements == 1 ? "it" : "them") << ")\n";
     }
     if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol
         && inGrid(maze, maze.startRow, maze.startCol))
