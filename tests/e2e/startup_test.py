@@ -6,26 +6,16 @@ import os
 import time
 import unittest
 
+from maze_text import read_maze, wall
 from viewer import (Viewer, Xvfb, is_black, is_cyan, is_red, is_white, run_with_no_arguments,
                     run_without_window)
 
 EXAMPLES = os.environ.get("MAZE_EXAMPLES", "")
 
 
-def read_maze(path):
-    """The items of a well-formed maze file: rows, cols, the cell words and
-    the start and goal (row, col), counted from 1."""
+def read_maze_file(path):
     with open(path) as f:
-        items = f.read().split()
-    rows, cols = int(items[0]), int(items[1])
-    words = items[2:2 + rows * cols]
-    start_row, start_col, goal_row, goal_col = map(int, items[2 + rows * cols:6 + rows * cols])
-    return rows, cols, words, (start_row, start_col), (goal_row, goal_col)
-
-
-def wall(word, side):
-    """Whether a cell word closes a side; a word lists west, north, east, south."""
-    return word["wnes".index(side)] == "0"
+        return read_maze(f.read())
 
 
 def wall_mistakes(image, maze):
@@ -37,7 +27,7 @@ def wall_mistakes(image, maze):
     uy = image.height / (rows + 2)
 
     def cell(r, c):
-        return words[r * cols + c]
+        return words[r][c]
 
     sides = []  # (description, drawn, probe box)
     for r in range(rows + 1):
@@ -69,14 +59,14 @@ def wall_mistakes(image, maze):
 
 def cell_box(image, maze, row, col):
     """The inside of cell (row, col), counted from 1, in window pixels."""
-    rows, cols = maze[0], maze[1]
+    rows, cols = maze.rows, maze.cols
     ux = image.width / (cols + 2)
     uy = image.height / (rows + 2)
     return (round(col * ux) + 3, round(row * uy) + 3, round((col + 1) * ux) - 3, round((row + 1) * uy) - 3)
 
 
 def token_mistakes(image, maze):
-    start, goal = maze[3], maze[4]
+    start, goal = maze.start, maze.goal
     in_start = list(image.pixels(*cell_box(image, maze, *start)))
     in_goal = list(image.pixels(*cell_box(image, maze, *goal)))
     mistakes = []
@@ -120,7 +110,7 @@ class CommandLine(unittest.TestCase):
 class Window(unittest.TestCase):
     def test_opens_titled_window_showing_the_file(self):
         path = os.path.join(EXAMPLES, "small.maze")
-        maze = read_maze(path)
+        maze = read_maze_file(path)
         with Xvfb() as x, Viewer(x, path) as viewer:
             viewer.wait_window()
             self.assertEqual(x.run("xdotool", "getwindowname", viewer.window).strip(), "maze")
@@ -132,7 +122,7 @@ class Window(unittest.TestCase):
 
     def test_resized_window_still_shows_the_whole_maze_with_its_margin(self):
         path = os.path.join(EXAMPLES, "corridors.maze")
-        maze = read_maze(path)
+        maze = read_maze_file(path)
         with Xvfb() as x, Viewer(x, path) as viewer:
             viewer.wait_window()
             viewer.xdotool("windowsize", viewer.window, "300", "900")

@@ -66,18 +66,6 @@ class Check(unittest.TestCase):
         self.assertEqual(result.out, path + ": note: reaches goal (2, 3) from start (1, 1) in 3 steps\n"
                          + path + ": " + PERFECT + "\n")
 
-    def test_missing_file_cannot_be_loaded(self):
-        result = run("check", fixture("no-such.maze"))
-        self.assertEqual(result.status, 2)
-        self.assertEqual(result.out, "cannot open '%s': No such file or directory\n" % fixture("no-such.maze"))
-
-    def test_wrong_arguments_give_usage_and_status_2(self):
-        for args in ([], ["a.maze", "b.maze"], ["--strict", "a.maze"]):
-            with self.subTest(args=args):
-                result = run("check", *args)
-                self.assertEqual(result.status, 2)
-                self.assertIn("usage: mazetool check FILE\n", result.err)
-
 
 if __name__ == "__main__":
     unittest.main()

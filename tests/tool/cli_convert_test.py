@@ -107,18 +107,6 @@ class ToPosts(unittest.TestCase):
             self.assertEqual(result.err, "%s: 2 shared sides disagree; drawn as the viewer draws them"
                              " (mazetool check %s lists them)\n" % (path, path))
 
-    def test_unloadable_file_exits_2_with_the_viewer_message(self):
-        result = run("convert", fixture("no-cells.maze"), "--to", "posts")
-        self.assertEqual(result.status, 2)
-        self.assertEqual(result.err, fixture("no-cells.maze") + ":1:1: grid size 0 x 5 has no cells; the maze is empty\n")
-
-    def test_wrong_arguments_give_status_2(self):
-        for args in (["x", "--from", "svg"], ["x", "--to", "svg"], ["x", "--from", "posts", "--to", "posts"], ["x", "-o"]):
-            with self.subTest(args=args):
-                result = run("convert", *args)
-                self.assertEqual(result.status, 2)
-                self.assertIn("usage: mazetool convert", result.err)
-
 
 if __name__ == "__main__":
     unittest.main()

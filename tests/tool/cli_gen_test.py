@@ -6,7 +6,8 @@ import re
 import subprocess
 import unittest
 
-from mazetool import Scratch, example, read_maze, run
+from maze_text import read_maze
+from mazetool import Scratch, example, run
 
 PERFECT = "note: perfect maze: every cell reachable from the start, one path between any two cells"
 
@@ -33,8 +34,7 @@ WRONG = [
 
 
 def dead_ends(text):
-    rows, cols, words, _ = read_maze(text)
-    return sum(1 for row in words for word in row if word.count("0") == 3)
+    return sum(1 for row in read_maze(text).words for word in row if word.count("0") == 3)
 
 
 class Generate(unittest.TestCase):

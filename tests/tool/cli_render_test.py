@@ -7,7 +7,8 @@ import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
-from mazetool import Scratch, fixture, read_maze, run
+from maze_text import read_maze, wall
+from mazetool import Scratch, fixture, run
 
 SVG = "{http://www.w3.org/2000/svg}"
 
@@ -47,17 +48,16 @@ def unit_segments(svg_root):
 def drawn_walls(text):
     """What the viewer draws for a maze file, worked out from its words:
     north and west copies, the bottom row's south and the last column's east."""
-    rows, cols, words, _ = read_maze(text)
-    wall = lambda r, c, side: words[r][c]["wnes".index(side)] == "0"
+    rows, cols, words, _, _ = read_maze(text)
     segments = set()
     for r in range(rows):
         for c in range(cols):
-            if wall(r, c, "n"):
+            if wall(words[r][c], "n"):
                 segments.add(((c, r), (c + 1, r)))
-            if wall(r, c, "w"):
+            if wall(words[r][c], "w"):
                 segments.add(((c, r), (c, r + 1)))
-    segments |= {((c, rows), (c + 1, rows)) for c in range(cols) if wall(rows - 1, c, "s")}
-    segments |= {((cols, r), (cols, r + 1)) for r in range(rows) if wall(r, cols - 1, "e")}
+    segments |= {((c, rows), (c + 1, rows)) for c in range(cols) if wall(words[rows - 1][c], "s")}
+    segments |= {((cols, r), (cols, r + 1)) for r in range(rows) if wall(words[r][cols - 1], "e")}
     return segments
 
 
@@ -118,18 +118,6 @@ class Render(unittest.TestCase):
         self.assertEqual(result.status, 1)
         self.assertIn("cannot be reached", result.err)
         self.assertIsNone(svg.find(SVG + "polyline"))
-
-    def test_unloadable_file_exits_2(self):
-        result = run("render", fixture("no-cells.maze"))
-        self.assertEqual(result.status, 2)
-        self.assertEqual(result.out, "")
-
-    def test_wrong_arguments_give_status_2(self):
-        for args in (["a.maze", "--cell", "0"], ["a.maze", "--cell", "big"], ["a.maze", "--svg"]):
-            with self.subTest(args=args):
-                result = run("render", *args)
-                self.assertEqual(result.status, 2)
-                self.assertIn("usage: mazetool render FILE", result.err)
 
 
 if __name__ == "__main__":

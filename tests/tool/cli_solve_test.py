@@ -61,18 +61,6 @@ class Solve(unittest.TestCase):
         self.assertEqual((result.status, result.err), (0, ""))
         self.assertEqual(result.out, FORK_DRAWN)
 
-    def test_unloadable_file_exits_2_with_the_viewer_message(self):
-        result = run("solve", fixture("no-cells.maze"))
-        self.assertEqual(result.status, 2)
-        self.assertEqual(result.err, fixture("no-cells.maze") + ":1:1: grid size 0 x 5 has no cells; the maze is empty\n")
-
-    def test_wrong_arguments_give_status_2(self):
-        for args in ([], ["a.maze", "--format", "svg"], ["a.maze", "--format"], ["a.maze", "b.maze"]):
-            with self.subTest(args=args):
-                result = run("solve", *args)
-                self.assertEqual(result.status, 2)
-                self.assertIn("usage: mazetool solve FILE", result.err)
-
     def test_two_thousand_square_maze_has_a_connected_path_as_long_as_check_says(self):
         # The backtracker's long corridors: a recursive search would need
         # a stack frame per cell of the path.

@@ -54,11 +54,3 @@ class Scratch:
         with open(self.path(name)) as f:
             return f.read()
 
-
-def read_maze(text):
-    """The cells of a maze file whose items are plain: (rows, cols, words,
-    coordinates) with words[r][c] a four-character string."""
-    items = text.split()
-    rows, cols = int(items[0]), int(items[1])
-    words = [items[2 + r * cols: 2 + (r + 1) * cols] for r in range(rows)]
-    return rows, cols, words, [int(v) for v in items[2 + rows * cols: 6 + rows * cols]]
