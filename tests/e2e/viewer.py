@@ -5,12 +5,19 @@ Tests get the binaries from the environment: MAZE_BIN (the viewer) and
 MAZE_CLOSE_WINDOW (tests/support/close_window)."""
 
 import os
+import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
 
 XWD_TO_PPM = "/usr/bin/convert"  # ImageMagick's; another `convert` may come first on PATH
+START_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "start-xvfb")
+XVFB_START_TIMEOUT = 60.0  # seconds; start-xvfb tries up to five times
+# The most any one call of an X helper (xdotool, xwininfo, xwd, convert,
+# close_window) may take; each answers in milliseconds when the server is up.
+HELPER_TIMEOUT = 20.0
 
 
 def viewer_binary():
@@ -18,8 +25,9 @@ def viewer_binary():
 
 
 class Xvfb:
-    """A private X server; it picks a free display itself, so parallel
-    tests never race for one."""
+    """A private X server, started by tests/support/start-xvfb (which with-xvfb
+    uses too); it picks a free display itself, so parallel tests never race
+    for one."""
 
     def __init__(self, screen="1280x1024x24"):
         self.screen = screen
@@ -27,37 +35,27 @@ class Xvfb:
         self.display = None
 
     def __enter__(self):
-        for _ in range(5):
-            read_end, write_end = os.pipe()
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
-                 "-screen", "0", self.screen],
-                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            with os.fdopen(read_end) as pipe:
-                number = pipe.readline().strip()
-            if number and self._answers(":" + number):
-                self.display = ":" + number
-                return self
+        self.process = subprocess.Popen([START_XVFB, self.screen], stdout=subprocess.PIPE)
+        ready, _, _ = select.select([self.process.stdout], [], [], XVFB_START_TIMEOUT)
+        line = self.process.stdout.readline().decode().strip() if ready else ""
+        if not line:
             self._stop()
-        raise RuntimeError("Xvfb did not start")
+            raise RuntimeError("Xvfb did not start within %.0f s" % XVFB_START_TIMEOUT)
+        self.display = line
+        return self
 
     def __exit__(self, *exc):
         self._stop()
 
-    def _answers(self, display, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0:
-                return True
-            time.sleep(0.02)
-        return False
-
     def _stop(self):
         if self.process is not None:
-            self.process.kill()
-            self.process.wait()
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=HELPER_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+            self.process.stdout.close()
             self.process = None
 
     def env(self):
@@ -68,7 +66,7 @@ class Xvfb:
     def run(self, *command):
         """Runs an X client on this display and returns its standard output."""
         return subprocess.run(list(command), env=self.env(), check=True, capture_output=True,
-                              text=True).stdout
+                              text=True, timeout=HELPER_TIMEOUT).stdout
 
 
 class Image:
@@ -110,6 +108,14 @@ def parse_ppm(blob):
         raise ValueError("not an 8-bit binary PPM")
     start = i + 1
     return Image(width, height, blob[start:start + 3 * width * height])
+
+
+def picture_from(blob, kind="xwd"):
+    """A picture in one of ImageMagick's formats (an xwd dump, a PNG) as an
+    Image."""
+    ppm = subprocess.run([XWD_TO_PPM, kind + ":-", "ppm:-"], input=blob, check=True,
+                         capture_output=True, timeout=HELPER_TIMEOUT).stdout
+    return parse_ppm(ppm)
 
 
 # Colour classes of the lit scene: walls come out pure white; the cyan
@@ -154,7 +160,7 @@ class Viewer:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
-                                   capture_output=True, text=True).stdout.split()
+                                   capture_output=True, text=True, timeout=HELPER_TIMEOUT).stdout.split()
             # The window is named before it is mapped, and xwd cannot read an
             # unmapped window: wait for both.
             if found and self._viewable(found[0]):
@@ -168,7 +174,7 @@ class Viewer:
 
     def _viewable(self, window):
         info = subprocess.run(["xwininfo", "-id", window], env=self.xvfb.env(),
-                              capture_output=True, text=True).stdout
+                              capture_output=True, text=True, timeout=HELPER_TIMEOUT).stdout
         return "Map State: IsViewable" in info
 
     def geometry(self):
@@ -179,10 +185,8 @@ class Viewer:
 
     def capture(self):
         xwd = subprocess.run(["xwd", "-id", self.window, "-silent"], env=self.xvfb.env(),
-                             check=True, capture_output=True).stdout
-        ppm = subprocess.run([XWD_TO_PPM, "xwd:-", "ppm:-"], input=xwd, check=True,
-                             capture_output=True).stdout
-        return parse_ppm(ppm)
+                             check=True, capture_output=True, timeout=HELPER_TIMEOUT).stdout
+        return picture_from(xwd)
 
     def wait_for(self, condition, timeout=3.0):
         """Captures until condition(image) holds; returns that image, or fails
@@ -211,7 +215,8 @@ class Viewer:
 
     def close(self, timeout=5.0):
         """Sends WM_DELETE_WINDOW and returns the exit status."""
-        subprocess.run([os.environ["MAZE_CLOSE_WINDOW"], self.window], env=self.xvfb.env(), check=True)
+        subprocess.run([os.environ["MAZE_CLOSE_WINDOW"], self.window], env=self.xvfb.env(), check=True,
+                       timeout=HELPER_TIMEOUT)
         return self.process.wait(timeout=timeout)
 
     def error_output(self):
@@ -243,9 +248,9 @@ def run_with_no_arguments(timeout=10.0):
     """Starts the viewer with an empty argument list (argc 0; Linux 5.18 and
     later hand the program one empty argument instead), with no display;
     returns (status, stderr). Python's own exec functions refuse an empty
-    argv, so execve is called directly."""
+    argv, so execve is called directly. A run that has not ended within
+    `timeout` is killed and fails."""
     import ctypes
-    import select
     libc = ctypes.CDLL(None, use_errno=True)
     environment = [("%s=%s" % kv).encode() for kv in os.environ.items() if kv[0] != "DISPLAY"]
     envp = (ctypes.c_char_p * (len(environment) + 1))(*environment, None)
@@ -267,5 +272,12 @@ def run_with_no_arguments(timeout=10.0):
                 break
             output += chunk
     os.close(read_end)
-    _, status = os.waitpid(pid, 0)
-    return os.waitstatus_to_exitcode(status), output.decode(errors="replace")
+    while True:
+        ended, status = os.waitpid(pid, os.WNOHANG)
+        if ended:
+            return os.waitstatus_to_exitcode(status), output.decode(errors="replace")
+        if time.monotonic() > deadline:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            raise AssertionError("the viewer run with no arguments did not end within %.1f s" % timeout)
+        time.sleep(0.01)
