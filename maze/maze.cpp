@@ -2,6 +2,8 @@
 // into rows by the row table.
 #include "maze/maze.h"
 
+#include "maze/grid_size.h"
+
 #include <new>
 
 Maze::~Maze()
@@ -23,8 +25,7 @@ void Maze::release()
 bool Maze::setSize(int newRows, int newCols)
 {
     release();
-    if (newRows <= 0 || newCols <= 0 || newRows > maxSide || newCols > maxSide
-        || static_cast<long long>(newRows) * newCols > maxCells)
+    if (checkGridSize(newRows, newCols) != SizeProblem::none)
         return false;
     const auto cellCount = static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols);
     Cell** table = new (std::nothrow) Cell*[static_cast<std::size_t>(newRows)];

@@ -1,6 +1,9 @@
 // Loading a maze file: the grid size, rows x cols cell words, then the start
 // and goal cells. Loading never stops at a problem: it goes on with what was
 // read, and the problems are handed back to the caller to show.
+#include "maze/cell_names.h"
+#include "maze/grid.h"
+#include "maze/grid_size.h"
 #include "maze/item_reader.h"
 #include "maze/maze.h"
 
@@ -33,10 +36,8 @@ LoadProblem cannotOpen(const char* path, int error)
     return { Kind::cannotOpen, 0, 0, std::string("cannot open '") + path + "': " + std::strerror(error) };
 }
 
-std::string sizeText(int rows, int cols)
-{
-    return std::to_string(rows) + " x " + std::to_string(cols);
-}
+// Said after a size that cannot be used: the window shows no walls.
+constexpr const char* emptied = "; the maze is empty";
 
 } // namespace
 
@@ -72,17 +73,11 @@ std::vector<LoadProblem> Maze::load(const char* path)
         const std::int64_t column = reader.itemColumn();
         if (!reader.readInteger(fileCols)) {
             report(readFailure(reader, "column count"));
-        } else if (fileRows <= 0 || fileCols <= 0) {
-            report({ Kind::emptyGrid, line, column, "grid size " + sizeText(fileRows, fileCols) + " has no cells; the maze is empty" });
-        } else if (static_cast<long long>(fileRows) * fileCols > maxCells) {
-            report({ Kind::gridTooLarge, line, column,
-                sizeText(fileRows, fileCols) + " cells exceeds the limit of " + std::to_string(maxCells) + " cells; the maze is empty" });
-        } else if (fileRows > maxSide || fileCols > maxSide) {
-            report({ Kind::gridTooLarge, line, column,
-                "grid size " + sizeText(fileRows, fileCols) + " has a side longer than the limit of " + std::to_string(maxSide)
-                    + " cells; the maze is empty" });
+        } else if (const SizeProblem size = checkGridSize(fileRows, fileCols); size != SizeProblem::none) {
+            const Kind kind = size == SizeProblem::noCells ? Kind::emptyGrid : Kind::gridTooLarge;
+            report({ kind, line, column, sizeProblemText(size, fileRows, fileCols) + emptied });
         } else if (!setSize(fileRows, fileCols)) {
-            report({ Kind::outOfMemory, line, column, "not enough memory for " + sizeText(fileRows, fileCols) + " cells; the maze is empty" });
+            report({ Kind::outOfMemory, line, column, noMemoryText(fileRows, fileCols) + emptied });
         }
     }
 
@@ -127,11 +122,8 @@ std::vector<LoadProblem> Maze::load(const char* path)
 
     if (problems.empty()) {
         auto checkInside = [&](Kind kind, const char* name, const Coordinate& row, const Coordinate& col) {
-            if (row.target >= 1 && row.target <= rows && col.target >= 1 && col.target <= cols)
-                return;
-            report({ kind, row.line, row.column,
-                std::string(name) + " cell (" + std::to_string(row.target) + ", " + std::to_string(col.target)
-                    + ") is outside the " + sizeText(rows, cols) + " grid" });
+            if (!inGrid(*this, row.target, col.target))
+                report({ kind, row.line, row.column, outsideGridText(name, row.target, col.target, rows, cols) });
         };
         checkInside(Kind::startOutside, "start", coordinates[0], coordinates[1]);
         checkInside(Kind::goalOutside, "goal", coordinates[2], coordinates[3]);
@@ -139,12 +131,17 @@ std::vector<LoadProblem> Maze::load(const char* path)
     return problems;
 }
 
+std::string messageAt(const std::string& path, std::int64_t line, std::int64_t column, const std::string& message)
+{
+    std::string place = path;
+    if (line > 0)
+        place += ":" + std::to_string(line) + ":" + std::to_string(column);
+    return place + ": " + message;
+}
+
 std::string describe(const LoadProblem& problem, const std::string& path)
 {
     if (problem.kind == Kind::cannotOpen)
         return problem.message;
-    std::string place = path;
-    if (problem.line > 0)
-        place += ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column);
-    return place + ": " + problem.message;
+    return messageAt(path, problem.line, problem.column, problem.message);
 }

@@ -1,17 +1,9 @@
 // Solving from the file's start and goal cells.
 #include "tools/mazetool/analysis/solving.h"
 
+#include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "tools/mazetool/analysis/path_finder.h"
-
-namespace {
-
-std::string cellName(int row, int col)
-{
-    return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
-}
-
-} // namespace
 
 std::vector<CellIndex> solveMaze(const Maze& maze, std::string& problem)
 {

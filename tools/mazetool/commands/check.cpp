@@ -1,5 +1,6 @@
 // mazetool check: everything about a maze file that makes the viewer show
 // or obey it differently from what its author meant, one line each.
+#include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "tools/mazetool/analysis/file_places.h"
 #include "tools/mazetool/analysis/path_finder.h"
@@ -12,17 +13,6 @@
 #include <iostream>
 
 namespace {
-
-std::string cellName(const Grid& grid, CellIndex cell)
-{
-    return "(" + std::to_string(grid.rowOf(cell) + 1) + ", " + std::to_string(grid.colOf(cell) + 1)
-        + ")";
-}
-
-std::string cellName(int row, int col)
-{
-    return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
-}
 
 std::string disagreementText(const Grid& grid, const Disagreement& fault)
 {
@@ -131,14 +121,12 @@ int runCheck(Arguments& args)
         report.warn(placeOf(gap.cell),
             std::string(sideName(gap.side)) + " side of " + cellName(grid, gap.cell)
                 + " is open on the outer border");
-    const std::string gridText
-        = "the " + std::to_string(maze.rows) + " x " + std::to_string(maze.cols) + " grid";
     if (startUntold)
         report.warn(places.startRow,
-            "start cell " + cellName(maze.startRow, maze.startCol) + " is outside " + gridText);
+            outsideGridText("start", maze.startRow, maze.startCol, maze.rows, maze.cols));
     if (goalUntold)
         report.warn(places.goalRow,
-            "goal cell " + cellName(maze.goalRow, maze.goalCol) + " is outside " + gridText);
+            outsideGridText("goal", maze.goalRow, maze.goalCol, maze.rows, maze.cols));
     const std::string ends = "goal " + cellName(maze.goalRow, maze.goalCol) + " from start "
         + cellName(maze.startRow, maze.startCol);
     if (goalLost)

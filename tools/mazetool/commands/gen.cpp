@@ -1,4 +1,7 @@
 // mazetool gen: a new perfect maze (optionally braided) as a maze file.
+#include "maze/cell_names.h"
+#include "maze/grid.h"
+#include "maze/grid_size.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/formats/maze_writer.h"
 #include "tools/mazetool/generators/generate.h"
@@ -82,22 +85,16 @@ std::string readOptions(Arguments& args, GenOptions& options)
             return "ROWS and COLS must be whole numbers from 1 on, not '"
                 + sizes[static_cast<std::size_t>(i)] + "'";
     }
-    if (options.rows * options.cols > Maze::maxCells)
-        return std::to_string(options.rows) + " x " + std::to_string(options.cols)
-            + " is more than the viewer's limit of " + std::to_string(Maze::maxCells) + " cells";
-    if (options.rows > Maze::maxSide || options.cols > Maze::maxSide)
-        return std::to_string(options.rows) + " x " + std::to_string(options.cols)
-            + " has a side longer than the viewer's limit of " + std::to_string(Maze::maxSide)
-            + " cells";
+    if (const SizeProblem size = checkGridSize(options.rows, options.cols); size != SizeProblem::none)
+        return sizeProblemText(size, options.rows, options.cols);
     if (options.goal[0] == 0) {
         options.goal[0] = options.rows;
         options.goal[1] = options.cols;
     }
     for (const long long* cell : {options.start, options.goal}) {
-        if (cell[0] > options.rows || cell[1] > options.cols)
-            return std::string(cell == options.start ? "start" : "goal") + " cell ("
-                + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) + ") is outside the "
-                + std::to_string(options.rows) + " x " + std::to_string(options.cols) + " grid";
+        if (!inGrid(cell[0], cell[1], options.rows, options.cols))
+            return outsideGridText(cell == options.start ? "start" : "goal", cell[0], cell[1],
+                options.rows, options.cols);
     }
     return "";
 }
@@ -119,8 +116,7 @@ int runGen(Arguments& args)
 
     Maze maze;
     if (!maze.setSize(static_cast<int>(options.rows), static_cast<int>(options.cols)))
-        return fileError("not enough memory for " + std::to_string(options.rows) + " x "
-            + std::to_string(options.cols) + " cells");
+        return fileError(noMemoryText(options.rows, options.cols));
     Random random(options.seed);
     carvePerfectMaze(maze, options.algorithm, random);
     if (options.braid > 0)

@@ -1,5 +1,6 @@
 // mazetool solve: the shortest way from the start to the goal under the
 // viewer's movement rules.
+#include "maze/cell_names.h"
 #include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
@@ -13,8 +14,7 @@ void writeCells(const Grid& grid, const std::vector<CellIndex>& way, Output& out
 {
     std::string text = std::to_string(way.size() - 1) + "\n";
     for (CellIndex cell : way) {
-        text += "(" + std::to_string(grid.rowOf(cell) + 1) + ", "
-            + std::to_string(grid.colOf(cell) + 1) + ")\n";
+        text += cellName(grid, cell) + "\n";
         if (text.size() > 65536) {
             out.write(text);
             text.clear();

@@ -2,7 +2,8 @@
 // pattern and reports the first that does not fit, with its line and column.
 #include "tools/mazetool/formats/posts_reader.h"
 
-#include "maze/grid.h"
+#include "maze/cell_names.h"
+#include "maze/grid_size.h"
 
 #include <cstdint>
 #include <string>
@@ -78,16 +79,12 @@ bool Parser::checkShape()
     width_ = static_cast<std::int64_t>(lines_[0].size());
     if (width_ < 1 + cellWidth)
         return fail(1, width_ + 1, "a row of posts needs at least one cell: 'o---o' or 'o   o'");
+    // A drawing without a row of cells is told later, as such.
     const std::int64_t rows = static_cast<std::int64_t>(lines_.size()) / 2;
     const std::int64_t cols = (width_ - 1) / cellWidth;
-    if (rows > 0 && cols > 0 && rows * cols > Maze::maxCells)
-        return fail(1, 1,
-            "the drawing has " + std::to_string(rows) + " x " + std::to_string(cols)
-                + " cells, more than the limit of " + std::to_string(Maze::maxCells));
-    if (rows > Maze::maxSide || cols > Maze::maxSide)
-        return fail(1, 1,
-            "the drawing has " + std::to_string(rows) + " x " + std::to_string(cols)
-                + " cells, a side longer than the limit of " + std::to_string(Maze::maxSide));
+    const SizeProblem size = rows > 0 ? checkGridSize(rows, cols) : SizeProblem::none;
+    if (size != SizeProblem::none)
+        return fail(1, 1, sizeProblemText(size, rows, cols));
     return true;
 }
 
@@ -189,9 +186,8 @@ bool Parser::placeStartAndGoal()
         return fail(endLine, width_ + 1, "no goal cell: mark one cell with 'G'");
     if (goals_.size() > 1) {
         result_.notes.push_back({goals_[1].line, goals_[1].column,
-            std::to_string(goals_.size()) + " goal cells 'G'; taking the first, ("
-                + std::to_string(goals_[0].row) + ", " + std::to_string(goals_[0].col) + ") at "
-                + place(goals_[0])});
+            std::to_string(goals_.size()) + " goal cells 'G'; taking the first, "
+                + cellName(goals_[0].row, goals_[0].col) + " at " + place(goals_[0])});
     }
     maze_.startRow = starts_[0].row;
     maze_.startCol = starts_[0].col;
@@ -207,9 +203,7 @@ PostsReading Parser::run()
         const int rows = static_cast<int>(lines_.size() / 2);
         const int cols = static_cast<int>((width_ - 1) / cellWidth);
         if (rows > 0 && cols > 0 && !maze_.setSize(rows, cols))
-            good = fail(1, 1,
-                "not enough memory for " + std::to_string(rows) + " x " + std::to_string(cols)
-                    + " cells");
+            good = fail(1, 1, noMemoryText(rows, cols));
     }
     for (std::size_t i = 0; good && i < lines_.size(); ++i)
         good = checkWidth(i) && (i % 2 == 0 ? readPostsRow(i) : readCellsRow(i));

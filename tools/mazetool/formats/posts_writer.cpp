@@ -14,7 +14,7 @@ std::vector<char> centreMarks(const Maze& maze, const std::vector<CellIndex>& pa
     for (CellIndex cell : path)
         marks[cell] = '.';
     auto mark = [&](int row, int col, char c) {
-        if (row >= 1 && row <= maze.rows && col >= 1 && col <= maze.cols)
+        if (inGrid(maze, row, col))
             marks[grid.index(row - 1, col - 1)] = c;
     };
     mark(maze.goalRow, maze.goalCol, 'G');
