@@ -2,6 +2,7 @@
 #include "immediate_walls.h"
 
 #include "common/gl.h"
+#include "maze/drawn_sides.h"
 
 namespace {
 
@@ -17,36 +18,16 @@ void drawWallsImmediate(const Maze& maze)
 {
     glColor3f(1.0F, 1.0F, 1.0F);
     glBegin(GL_LINES);
-    for (int r = 0; r < maze.rows; ++r) {
-        for (int c = 0; c < maze.cols; ++c) {
-            if (maze.cells[r][c].north != 0)
-                line(c, r, c + 1, r);
-            if (maze.cells[r][c].west != 0)
-                line(c, r, c, r + 1);
-        }
-    }
-    if (maze.rows > 0 && maze.cols > 0) {
-        for (int c = 0; c < maze.cols; ++c) {
-            if (maze.cells[maze.rows - 1][c].south != 0)
-                line(c, maze.rows, c + 1, maze.rows);
-        }
-        for (int r = 0; r < maze.rows; ++r) {
-            if (maze.cells[r][maze.cols - 1].east != 0)
-                line(maze.cols, r, maze.cols, r + 1);
-        }
-    }
+    forEachDrawnSide(maze, [](const DrawnSide& side) {
+        if (side.wall)
+            line(side.x, side.y, side.endX(), side.endY());
+    });
     glEnd();
 }
 
 long long wallLineCount(const Maze& maze)
 {
     long long lines = 0;
-    for (int r = 0; r < maze.rows; ++r) {
-        for (int c = 0; c < maze.cols; ++c)
-            lines += (maze.cells[r][c].north != 0 ? 1 : 0) + (maze.cells[r][c].west != 0 ? 1 : 0);
-        lines += maze.cells[r][maze.cols - 1].east != 0 ? 1 : 0;
-    }
-    for (int c = 0; maze.rows > 0 && c < maze.cols; ++c)
-        lines += maze.cells[maze.rows - 1][c].south != 0 ? 1 : 0;
+    forEachDrawnSide(maze, [&lines](const DrawnSide& side) { lines += side.wall ? 1 : 0; });
     return lines;
 }

@@ -1,6 +1,5 @@
-// The walls as lines: each cell's north and west sides, then the south side
-// of the bottom row and the east side of the rightmost column. Every side is
-// drawn once, from one of its two stored copies.
+// The walls as lines, in the drawing order of forEachDrawnSide: every side
+// once, from the copy that draws it.
 //
 // The lines go to GL through a vertex array, a batch of a few thousand at a
 // time, in the same order and with the same integer coordinates as single
@@ -10,6 +9,7 @@
 // that was reloaded, resized or edited since the last frame can never show
 // stale walls.
 #include "common/gl.h"
+#include "maze/drawn_sides.h"
 #include "maze/maze.h"
 
 #include <cstddef>
@@ -72,18 +72,9 @@ template <typename Coordinate, GLenum glType>
 void emitWalls(const Maze& maze)
 {
     LineBatch<Coordinate, glType> lines;
-    for (int r = 0; r < maze.rows; ++r) {
-        const Cell* row = maze.cells[r];
-        for (int c = 0; c < maze.cols; ++c) {
-            lines.add(c, r, c + 1, r, row[c].north != 0);
-            lines.add(c, r, c, r + 1, row[c].west != 0);
-        }
-    }
-    const Cell* bottomRow = maze.cells[maze.rows - 1];
-    for (int c = 0; c < maze.cols; ++c)
-        lines.add(c, maze.rows, c + 1, maze.rows, bottomRow[c].south != 0);
-    for (int r = 0; r < maze.rows; ++r)
-        lines.add(maze.cols, r, maze.cols, r + 1, maze.cells[r][maze.cols - 1].east != 0);
+    forEachDrawnSide(maze, [&lines](const DrawnSide& side) {
+        lines.add(side.x, side.y, side.endX(), side.endY(), side.wall);
+    });
     lines.flush();
 }
 

@@ -5,6 +5,7 @@
 // for coordinates too large for short vertices, and after the grid changed.
 #include "app/app.h"
 #include "gl/gl_test_support.h"
+#include "maze/drawn_sides.h"
 
 #include <gtest/gtest.h>
 
@@ -29,31 +30,19 @@ void fillWalls(Maze& m, std::uint32_t seed)
     }
 }
 
-// The drawing rule, one glVertex2f at a time.
+// The drawing rule, one glVertex2f at a time: what the batches must add up
+// to. Which sides the rule draws, and in which order, is pinned by the
+// segments of maze_draw_test.cpp.
 void drawByRule(const Maze& m)
 {
     glColor3f(1.0F, 1.0F, 1.0F);
     glBegin(GL_LINES);
-    auto line = [](int x1, int y1, int x2, int y2) {
-        glVertex2f(static_cast<float>(x1), static_cast<float>(y1));
-        glVertex2f(static_cast<float>(x2), static_cast<float>(y2));
-    };
-    for (int r = 0; r < m.rows; ++r) {
-        for (int c = 0; c < m.cols; ++c) {
-            if (m.cells[r][c].north != 0)
-                line(c, r, c + 1, r);
-            if (m.cells[r][c].west != 0)
-                line(c, r, c, r + 1);
+    forEachDrawnSide(m, [](const DrawnSide& side) {
+        if (side.wall) {
+            glVertex2f(static_cast<float>(side.x), static_cast<float>(side.y));
+            glVertex2f(static_cast<float>(side.endX()), static_cast<float>(side.endY()));
         }
-    }
-    for (int c = 0; c < m.cols; ++c) {
-        if (m.cells[m.rows - 1][c].south != 0)
-            line(c, m.rows, c + 1, m.rows);
-    }
-    for (int r = 0; r < m.rows; ++r) {
-        if (m.cells[r][m.cols - 1].east != 0)
-            line(m.cols, r, m.cols, r + 1);
-    }
+    });
     glEnd();
 }
 

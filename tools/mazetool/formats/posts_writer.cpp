@@ -2,6 +2,8 @@
 // time.
 #include "tools/mazetool/formats/posts_writer.h"
 
+#include "maze/drawn_sides.h"
+
 #include <string>
 
 namespace {
@@ -27,34 +29,34 @@ std::vector<char> centreMarks(const Maze& maze, const std::vector<CellIndex>& pa
 void writePosts(const Maze& maze, Output& out, const std::vector<CellIndex>& path)
 {
     const std::vector<char> marks = centreMarks(maze, path);
+    const Grid grid(maze);
     std::string line;
-    // Posts row k lies between cell rows k - 1 and k; its walls are the
-    // north sides of row k, and below the last row the south sides.
-    auto postsRow = [&](int k) {
-        line.assign(1, 'o');
-        for (int c = 0; c < maze.cols; ++c) {
-            const bool wall
-                = k < maze.rows ? maze.cells[k][c].north != 0 : maze.cells[k - 1][c].south != 0;
-            line += wall ? "---o" : "   o";
-        }
-        line += '\n';
-        out.write(line);
-    };
-    for (int r = 0; r < maze.rows; ++r) {
-        postsRow(r);
-        line.clear();
-        const Cell* row = maze.cells[r];
-        for (int c = 0; c < maze.cols; ++c) {
-            line += row[c].west != 0 ? '|' : ' ';
-            line += ' ';
-            line += marks[static_cast<std::size_t>(r) * static_cast<std::size_t>(maze.cols)
-                + static_cast<std::size_t>(c)];
-            line += ' ';
-        }
-        line += row[maze.cols - 1].east != 0 ? '|' : ' ';
-        line += '\n';
-        out.write(line);
-    }
-    if (maze.rows > 0)
-        postsRow(maze.rows);
+    // A line of posts holds the horizontal sides of one grid line, a line of
+    // cells the vertical sides of one row, each ended by its last side.
+    forEachDrawnSide(
+        maze,
+        [&](const DrawnSide& side) {
+            if (!side.vertical) {
+                if (side.x == 0)
+                    line.assign(1, 'o');
+                line += side.wall ? "---o" : "   o";
+                if (side.x == maze.cols - 1) {
+                    line += '\n';
+                    out.write(line);
+                }
+                return;
+            }
+            if (side.x == 0)
+                line.clear();
+            line += side.wall ? '|' : ' ';
+            if (side.x < maze.cols) {
+                line += ' ';
+                line += marks[grid.index(side.y, side.x)];
+                line += ' ';
+            } else {
+                line += '\n';
+                out.write(line);
+            }
+        },
+        SideOrder::byLine);
 }

@@ -1,7 +1,7 @@
 // Drawing a maze as text with posts and walls: 'o' posts, "---" and '|'
 // walls, 'S' and 'G' in the start and goal cells. A side is drawn from the
-// copy the viewer draws (north and west, and the outer border), so the text
-// shows what the window shows.
+// copy the viewer draws (forEachDrawnSide), so the text shows what the window
+// shows.
 #pragma once
 
 #include "maze/grid.h"

@@ -1,6 +1,9 @@
-// Joining drawn wall sides into runs in one pass down the grid, with one
-// open run kept per vertical grid line.
+// Joining drawn wall sides into runs in one pass down the grid, line by line,
+// with the open run of the horizontal line being visited and one open run
+// kept per vertical grid line.
 #include "tools/mazetool/formats/wall_runs.h"
+
+#include "maze/drawn_sides.h"
 
 #include <vector>
 
@@ -12,37 +15,40 @@ constexpr int noRun = -1;
 
 void forEachWallRun(const Maze& maze, const std::function<void(const WallRun&)>& visit)
 {
-    const int rows = maze.rows;
     const int cols = maze.cols;
-    if (rows <= 0 || cols <= 0)
-        return;
-    std::vector<int> verticalStart(static_cast<std::size_t>(cols) + 1, noRun);
-    for (int y = 0; y <= rows; ++y) {
-        // The horizontal line y: north sides of row y, below the grid the
-        // south sides of the last row.
-        int start = noRun;
-        for (int x = 0; x <= cols; ++x) {
-            const bool drawn = x < cols
-                && (y < rows ? maze.cells[y][x].north != 0 : maze.cells[rows - 1][x].south != 0);
-            if (drawn && start == noRun)
-                start = x;
-            if (!drawn && start != noRun) {
-                visit({false, y, start, x});
-                start = noRun;
+    int horizontalStart = noRun;
+    std::vector<int> verticalStart(static_cast<std::size_t>(cols > 0 ? cols : 0) + 1, noRun);
+    forEachDrawnSide(
+        maze,
+        [&](const DrawnSide& side) {
+            if (!side.vertical) {
+                // A horizontal line's sides come left to right; its last
+                // side ends any run still open on it.
+                if (side.wall && horizontalStart == noRun)
+                    horizontalStart = side.x;
+                if (!side.wall && horizontalStart != noRun) {
+                    visit({false, side.y, horizontalStart, side.x});
+                    horizontalStart = noRun;
+                }
+                if (side.x == cols - 1 && horizontalStart != noRun) {
+                    visit({false, side.y, horizontalStart, cols});
+                    horizontalStart = noRun;
+                }
+                return;
             }
-        }
-        // Vertical lines over row y: west sides, and the east side of the
-        // last column; the row below the grid ends every run.
-        for (int x = 0; x <= cols; ++x) {
-            const bool drawn = y < rows
-                && (x < cols ? maze.cells[y][x].west != 0 : maze.cells[y][cols - 1].east != 0);
-            int& open = verticalStart[static_cast<std::size_t>(x)];
-            if (drawn && open == noRun)
-                open = y;
-            if (!drawn && open != noRun) {
-                visit({true, x, open, y});
+            int& open = verticalStart[static_cast<std::size_t>(side.x)];
+            if (side.wall && open == noRun)
+                open = side.y;
+            if (!side.wall && open != noRun) {
+                visit({true, side.x, open, side.y});
                 open = noRun;
             }
-        }
+        },
+        SideOrder::byLine);
+    // The line below the grid ends every vertical run.
+    for (int x = 0; x <= cols; ++x) {
+        const int open = verticalStart[static_cast<std::size_t>(x)];
+        if (open != noRun)
+            visit({true, x, open, maze.rows});
     }
 }

@@ -1,6 +1,5 @@
-// The walls the viewer draws, joined into straight runs: the north and west
-// copy of each cell, the south sides of the bottom row and the east sides of
-// the rightmost column. A run covers whole cell sides, in maze units.
+// The walls the viewer draws (forEachDrawnSide), joined into straight runs.
+// A run covers whole cell sides, in maze units.
 #pragma once
 
 #include "maze/maze.h"
