@@ -1,6 +1,7 @@
 // The loader's yardsticks (see load_baselines.h).
 #include "load_baselines.h"
 
+#include "maze/grid_size.h"
 #include "maze/maze.h"
 
 #include <fcntl.h>
@@ -16,7 +17,7 @@ std::int64_t loadWithStreamWords(const std::string& path)
     int rows = 0;
     int cols = 0;
     file >> rows >> cols;
-    if (!file || rows <= 0 || cols <= 0 || static_cast<long long>(rows) * cols > Maze::maxCells)
+    if (!file || checkGridSize(rows, cols) != SizeProblem::none)
         return 0;
     const auto cellCount = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
     std::unique_ptr<Cell[]> grid(new Cell[cellCount]());

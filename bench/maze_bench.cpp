@@ -10,6 +10,8 @@
 #include "maze_generator.h"
 #include "timing.h"
 
+#include "maze/cell_names.h"
+#include "maze/grid_size.h"
 #include "maze/maze.h"
 
 #include <sys/stat.h>
@@ -86,7 +88,7 @@ Options parseOptions(int argc, char** argv)
         }
     }
     for (int size : options.sizes) {
-        if (size <= 0 || static_cast<long long>(size) * size > Maze::maxCells)
+        if (checkGridSize(size, size) != SizeProblem::none)
             fail("a size must be from 1 to 4096");
     }
     return options;
@@ -249,11 +251,6 @@ std::string loadAverage()
     return one + " " + five + " " + fifteen;
 }
 
-std::string sizeName(int size)
-{
-    return std::to_string(size) + " x " + std::to_string(size);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -299,7 +296,7 @@ int main(int argc, char** argv)
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < files.size(); ++i) {
         const LoadFigures& l = loads[i];
-        std::printf("| %s | %.1f | %d | %.0f | %.0f | %.0f | %.2fx | %.2fx |\n", sizeName(files[i].size).c_str(),
+        std::printf("| %s | %.1f | %d | %.0f | %.0f | %.0f | %.2fx | %.2fx |\n", sizeName(files[i].size, files[i].size).c_str(),
             files[i].megabytes, l.runs, l.loaderMBps, l.streamMBps, l.floorMBps, l.loaderMBps / l.streamMBps,
             l.floorMBps / l.loaderMBps);
     }
@@ -309,7 +306,7 @@ int main(int argc, char** argv)
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < files.size(); ++i) {
         const WallFigures& w = walls[i];
-        std::printf("| %s | %lld | %.2f | %.2f | %.2fx | %.2f | %.2f | %.2fx |\n", sizeName(files[i].size).c_str(),
+        std::printf("| %s | %lld | %.2f | %.2f | %.2fx | %.2f | %.2f | %.2fx |\n", sizeName(files[i].size, files[i].size).c_str(),
             w.lines, w.frameMs, w.baselineMs, w.frameMs / w.baselineMs, w.firstMs, w.baselineFirstMs,
             w.firstMs / w.baselineFirstMs);
     }
@@ -327,7 +324,7 @@ int main(int argc, char** argv)
         const auto size = static_cast<double>(files[i].size);
         const double gridMB = (4.0 * size * size + 8.0 * size) / megabyte;
         const double budgetMB = gridMB + batchBufferMB + memoryAllowanceMB;
-        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %s |\n", sizeName(files[i].size).c_str(), peakMB[i],
+        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %s |\n", sizeName(files[i].size, files[i].size).c_str(), peakMB[i],
             peakMB[i] - oneLinePeakMB, gridMB, budgetMB, peakMB[i] <= budgetMB ? "yes" : "no");
     }
     std::printf("| bare freeglut program | %.1f | | | | |\n", barePeakMB);

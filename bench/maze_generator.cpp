@@ -1,81 +1,78 @@
-// The benchmark's own maze files (see maze_generator.h).
+// The benchmark's own maze files (see maze_generator.h): the walls drawn from
+// mazetool's random source, the file written by mazetool's maze writer.
 #include "maze_generator.h"
 
-#include <cstdio>
-#include <memory>
-#include <vector>
+#include "maze/maze.h"
+#include "tools/mazetool/formats/maze_writer.h"
+#include "tools/mazetool/formats/output.h"
+#include "tools/mazetool/generators/random.h"
 
 namespace {
 
-// splitmix64: a fixed, portable sequence, so the files are the same on
-// every machine and with every standard library.
+// One random bit at a time, the 64 bits of each draw lowest first.
 class BitSource {
 public:
     explicit BitSource(std::uint64_t seed)
-        : state_(seed)
+        : random_(seed)
     {
     }
 
-    bool next()
+    unsigned char next()
     {
         if (left_ == 0) {
-            state_ += 0x9E3779B97F4A7C15ULL;
-            std::uint64_t z = state_;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            bits_ = z ^ (z >> 31);
+            bits_ = random_.next();
             left_ = 64;
         }
-        const bool bit = (bits_ & 1U) != 0;
+        const auto bit = static_cast<unsigned char>(bits_ & 1U);
         bits_ >>= 1U;
         --left_;
         return bit;
     }
 
 private:
-    std::uint64_t state_;
+    Random random_;
     std::uint64_t bits_ = 0;
     int left_ = 0;
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// Each side a wall with probability one half, both copies of a shared side
+// alike. The bits are drawn in reading order of the file's sides that are
+// not copies: the north sides of the top row, then for each row the west
+// side of its first cell and each cell's east and south sides.
+void drawWalls(Maze& maze, BitSource& walls)
+{
+    for (int c = 0; c < maze.cols; ++c)
+        maze.cells[0][c].north = walls.next();
+    for (int r = 0; r < maze.rows; ++r) {
+        Cell* row = maze.cells[r];
+        row[0].west = walls.next();
+        for (int c = 0; c < maze.cols; ++c) {
+            row[c].east = walls.next();
+            row[c].south = walls.next();
+            if (c + 1 < maze.cols)
+                row[c + 1].west = row[c].east;
+            if (r + 1 < maze.rows)
+                maze.cells[r + 1][c].north = row[c].south;
+        }
+    }
+}
 
 } // namespace
 
 bool writeRandomMaze(const std::string& path, int rows, int cols, std::uint64_t seed)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file)
+    Maze maze;
+    if (!maze.setSize(rows, cols))
         return false;
     BitSource walls(seed);
-    std::fprintf(file.get(), "%d %d\n", rows, cols);
-
-    // The south sides of the row above are the north sides of this one.
-    std::vector<char> southAbove(static_cast<std::size_t>(cols));
-    for (char& side : southAbove)
-        side = walls.next() ? '0' : '1';
-    std::string line;
-    for (int r = 0; r < rows; ++r) {
-        line.clear();
-        char eastOfLeft = walls.next() ? '0' : '1';
-        for (int c = 0; c < cols; ++c) {
-            const char west = eastOfLeft;
-            const char north = southAbove[static_cast<std::size_t>(c)];
-            const char east = walls.next() ? '0' : '1';
-            const char south = walls.next() ? '0' : '1';
-            line += west;
-            line += north;
-            line += east;
-            line += south;
-            line += c + 1 < cols ? ' ' : '\n';
-            eastOfLeft = east;
-            southAbove[static_cast<std::size_t>(c)] = south;
-        }
-        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size())
-            return false;
-    }
-    std::fprintf(file.get(), "1 1 %d %d\n", rows, cols);
-    return std::fflush(file.get()) == 0;
+    drawWalls(maze, walls);
+    maze.startRow = 1;
+    maze.startCol = 1;
+    maze.goalRow = rows;
+    maze.goalCol = cols;
+    Output out;
+    if (!out.open(path))
+        return false;
+    writeMazeFile(maze, out);
+    return out.close();
 }
