@@ -44,8 +44,9 @@ public:
     bool setSize(int rows, int cols);
 
     // Reads the maze file at `path`. Whatever goes wrong, the maze holds what
-    // could be read (an empty grid at worst); the problems are returned in
-    // the order they were met, for the caller to show.
+    // could be read (an empty grid at worst), and each start and goal field
+    // not read keeps its value; the problems are returned in the order they
+    // were met, for the caller to show.
     std::vector<LoadProblem> load(const char* path);
 
     // Emits the walls as one GL_LINES batch in white.

@@ -43,8 +43,10 @@ constexpr const char* emptied = "; the maze is empty";
 
 std::vector<LoadProblem> Maze::load(const char* path)
 {
+    // The start and goal keep their values unless the file gives new ones,
+    // like every other target once the input has failed: a caller may set
+    // defaults before loading.
     release();
-    startRow = startCol = goalRow = goalCol = 0;
     std::vector<LoadProblem> problems;
     auto report = [&problems](LoadProblem problem) { problems.push_back(std::move(problem)); };
 
