@@ -2,7 +2,7 @@
 // gives it a value, so a caller may set defaults before loading. A
 // malformed integer still reads as 0, like every integer of the file.
 #include "maze/maze.h"
-#include "maze_file.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
