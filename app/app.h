@@ -17,9 +17,17 @@ constexpr int goalIndex = 1;
 
 // Start-up, in the order main calls them.
 void printUsage(const char* programName); // programName may be null
+
+// The one argument may ask for help or the version instead of naming a maze
+// file, but only when no file of that name exists: a maze really called
+// "--help" still opens.
+enum class ViewerRequest { showMaze, help, version };
+ViewerRequest requestOf(const char* argument);
+bool printHelp(const char* programName); // on stdout; false if it could not be written
+bool printVersion();
 void loadMaze(const char* path); // shows every load problem on stderr
 void placeTokens();
-void openWindow(int& argc, char** argv); // GLUT, the window, the GL state, the callbacks
+void openWindow(int& argc, char** argv); // GLUT (told only argv[0]), the window, the GL state, the callbacks
 
 void initGlState();
 void installCallbacks();

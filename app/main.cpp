@@ -2,15 +2,24 @@
 // player through it.
 #include "app/app.h"
 #include "common/gl.h"
+#include "common/standard_streams.h"
 
 int main(int argc, char** argv)
 {
+    if (!openStandardStreams())
+        return 1;
     if (argc != 2) {
         printUsage(argc > 0 ? argv[0] : nullptr);
         return -1;
     }
-    // The maze is read before GLUT sees the command line, so a GLUT option
-    // can only arrive as the maze path itself.
+    switch (requestOf(argv[1])) {
+    case ViewerRequest::help:
+        return printHelp(argv[0]) ? 0 : 1;
+    case ViewerRequest::version:
+        return printVersion() ? 0 : 1;
+    case ViewerRequest::showMaze:
+        break;
+    }
     loadMaze(argv[1]);
     placeTokens();
     openWindow(argc, argv);

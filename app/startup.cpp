@@ -41,9 +41,13 @@ void placeTokens()
     shapes.add(goal);
 }
 
-void openWindow(int& argc, char** argv)
+void openWindow(int& /* argc, left as the system passed it */, char** argv)
 {
-    glutInit(&argc, argv);
+    // GLUT sees only the program's name: the one argument is the maze path,
+    // and a maze file named "-display" or "-iconic" is still a maze file.
+    int glutArgc = 1;
+    char* glutArgv[] = { argv[0], nullptr };
+    glutInit(&glutArgc, glutArgv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowPosition(200, 100);
     glutInitWindowSize(600, 600);

@@ -1,0 +1,54 @@
+// What the viewer prints instead of opening a window when asked for help or
+// its version.
+#include "app/app.h"
+#include "common/version.h"
+
+#include <cstring>
+#include <iostream>
+#include <sys/stat.h>
+
+ViewerRequest requestOf(const char* argument)
+{
+    const bool help = std::strcmp(argument, "--help") == 0;
+    const bool version = std::strcmp(argument, "--version") == 0;
+    if (!help && !version)
+        return ViewerRequest::showMaze;
+    struct stat existing {};
+    if (stat(argument, &existing) == 0)
+        return ViewerRequest::showMaze;
+    return help ? ViewerRequest::help : ViewerRequest::version;
+}
+
+namespace {
+
+bool flushed(std::ostream& out)
+{
+    out.flush();
+    if (out)
+        return true;
+    std::cerr << "maze: cannot write to standard output" << std::endl;
+    return false;
+}
+
+} // namespace
+
+bool printHelp(const char* programName)
+{
+    std::cout << "Usage: " << programName << " <mazeFile>\n"
+              << "Shows the maze in mazeFile in a window. Drag with the mouse to move the\n"
+                 "player (the cyan sphere) through the open sides of its cell; the goal is\n"
+                 "the red cube. Close the window to quit.\n"
+                 "\n"
+                 "  --help      show this text and exit\n"
+                 "  --version   show the version and exit\n"
+                 "\n"
+                 "A file really named --help or --version is opened as a maze.\n"
+                 "See maze(1) for the file format, the mouse and the exit statuses.\n";
+    return flushed(std::cout);
+}
+
+bool printVersion()
+{
+    std::cout << "maze " << mazeVersion << '\n';
+    return flushed(std::cout);
+}
