@@ -139,11 +139,11 @@ def is_black(p):
 class Viewer:
     """One run of the viewer on an Xvfb display."""
 
-    def __init__(self, xvfb, *args, binary=None):
+    def __init__(self, xvfb, *args, binary=None, cwd=None):
         self.xvfb = xvfb
         self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen([binary or viewer_binary(), *args], env=xvfb.env(),
-                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr, cwd=cwd)
         self.window = None
 
     def __enter__(self):

@@ -3,7 +3,7 @@ messages for drawings that are no maze."""
 
 import unittest
 
-from mazetool import Scratch, fixture, run
+from mazetool import Scratch, example, fixture, run
 
 
 def read(path):
@@ -43,6 +43,12 @@ BROKEN = [
 
 
 class FromPosts(unittest.TestCase):
+    def test_bundled_drawing_is_winding_maze_both_ways(self):
+        drawn = run("convert", example("winding.maze"), "--to", "posts")
+        self.assertEqual((drawn.status, drawn.out), (0, read(example("winding.txt"))))
+        back = run("convert", example("winding.txt"))
+        self.assertEqual((back.status, back.err, back.out), (0, "", read(example("winding.maze"))))
+
     def test_two_by_two_example(self):
         result = run("convert", fixture("two-by-two.posts"))
         self.assertEqual((result.status, result.err), (0, ""))
