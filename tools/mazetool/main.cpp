@@ -1,5 +1,7 @@
 // mazetool: makes, checks, converts, solves and draws maze files for the
 // maze viewer, with the viewer's own loader and movement rules.
+#include "common/standard_streams.h"
+#include "common/version.h"
 #include "tools/mazetool/commands/commands.h"
 
 #include <cstring>
@@ -19,6 +21,12 @@ void printUsage(std::ostream& out)
 
 int main(int argc, char** argv)
 {
+    if (!openStandardStreams())
+        return statusFailure;
+    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "version") == 0)) {
+        std::cout << "mazetool " << mazeVersion << '\n' << std::flush;
+        return std::cout ? statusGood : fileError("cannot write to standard output");
+    }
     if (argc < 2) {
         printUsage(std::cerr);
         return statusFailure;
