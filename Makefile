@@ -26,7 +26,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the viewer: the tests and the benchmark are built by make build.
+run: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target maze
 	@scripts/run-viewer $(BUILD)/app/maze "$(MAZE)"
 
 test: test-plain test-sanitize test-fuzz
@@ -61,5 +64,28 @@ fuzz: fuzz-build
 fuzz-load fuzz-move: fuzz-%: fuzz-build
 	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_$*_fuzzer fuzz/corpus/$* $(FUZZ_BUILD)/fuzz-runs/$* $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
+# make install puts the programs, their manual pages, the examples and the
+# bash completion under PREFIX, with DESTDIR before it (for staging), as
+# cmake --install does; make uninstall removes what the last make install
+# put there, and the directories it created; make package builds a Debian
+# package (CPack) in PACKAGE_BUILD.
+PREFIX ?= /usr/local
+PACKAGE_BUILD ?= build-package
+
+.PHONY: install uninstall package
+
+install: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target maze mazetool
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
+
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target maze mazetool
+	cd $(PACKAGE_BUILD) && cpack
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

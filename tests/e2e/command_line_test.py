@@ -27,7 +27,7 @@ class InformationRequests(unittest.TestCase):
     def test_help_and_version_print_on_stdout_and_exit_0(self):
         usage = "Usage: %s <mazeFile>\n" % viewer_binary()
         cases = [("--help", lambda out: out.startswith(usage) and "See maze(1)" in out),
-                 ("--version", lambda out: out == "maze 0.2.0\n")]
+                 ("--version", lambda out: out == "maze %s\n" % os.environ["MAZE_VERSION"])]
         directory, cleanup = temp_dir()
         self.addCleanup(cleanup)
         for word, expected in cases:
