@@ -7,7 +7,7 @@ import os
 import subprocess
 import unittest
 
-from startup_test import read_maze, token_mistakes, wait_until_shown, wall_mistakes
+from startup_test import read_maze_file, token_mistakes, wait_until_shown, wall_mistakes
 from viewer import Viewer, Xvfb, run_without_window, temp_dir, viewer_binary, write_maze
 
 EXAMPLES = os.environ.get("MAZE_EXAMPLES", "")
@@ -59,7 +59,7 @@ class NamesThatLookLikeOptions(unittest.TestCase):
 
     def test_each_opens_a_window_showing_the_maze(self):
         source = os.path.join(EXAMPLES, "small.maze")
-        maze = read_maze(source)
+        maze = read_maze_file(source)
         with open(source) as f:
             text = f.read()
         directory, cleanup = temp_dir()
