@@ -6,7 +6,7 @@ import os
 import time
 import unittest
 
-from maze_text import read_maze, wall
+from maze_text import drawn_sides, read_maze
 from viewer import (Viewer, Xvfb, is_black, is_cyan, is_red, is_white, run_with_no_arguments,
                     run_without_window)
 
@@ -22,25 +22,18 @@ def wall_mistakes(image, maze):
     """Every side of every cell where the picture shows a wall the file does
     not draw, or misses one it does. The view spans cols + 2 units across
     the window and rows + 2 down; each side is probed around its middle."""
-    rows, cols, words, _, _ = maze
-    ux = image.width / (cols + 2)
-    uy = image.height / (rows + 2)
-
-    def cell(r, c):
-        return words[r][c]
+    ux = image.width / (maze.cols + 2)
+    uy = image.height / (maze.rows + 2)
 
     sides = []  # (description, drawn, probe box)
-    for r in range(rows + 1):
-        for c in range(cols):
-            drawn = wall(cell(r, c), "n") if r < rows else wall(cell(rows - 1, c), "s")
-            x, y = round((c + 1.5) * ux), round((r + 1) * uy)
-            sides.append(("horizontal wall at y=%d, x=%d..%d" % (r, c, c + 1), drawn,
+    for ((x1, y1), (x2, y2)), drawn in drawn_sides(maze):
+        if y1 == y2:
+            x, y = round((x1 + 1.5) * ux), round((y1 + 1) * uy)
+            sides.append(("horizontal wall at y=%d, x=%d..%d" % (y1, x1, x2), drawn,
                           (x - 3, y - 2, x + 3, y + 2)))
-    for r in range(rows):
-        for c in range(cols + 1):
-            drawn = wall(cell(r, c), "w") if c < cols else wall(cell(r, cols - 1), "e")
-            x, y = round((c + 1) * ux), round((r + 1.5) * uy)
-            sides.append(("vertical wall at x=%d, y=%d..%d" % (c, r, r + 1), drawn,
+        else:
+            x, y = round((x1 + 1) * ux), round((y1 + 1.5) * uy)
+            sides.append(("vertical wall at x=%d, y=%d..%d" % (x1, y1, y2), drawn,
                           (x - 2, y - 3, x + 2, y + 3)))
     mistakes = []
     for description, drawn, box in sides:

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
-from maze_text import read_maze, wall
+from maze_text import drawn_sides, read_maze
 from mazetool import Scratch, fixture, run
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -46,19 +46,8 @@ def unit_segments(svg_root):
 
 
 def drawn_walls(text):
-    """What the viewer draws for a maze file, worked out from its words:
-    north and west copies, the bottom row's south and the last column's east."""
-    rows, cols, words, _, _ = read_maze(text)
-    segments = set()
-    for r in range(rows):
-        for c in range(cols):
-            if wall(words[r][c], "n"):
-                segments.add(((c, r), (c + 1, r)))
-            if wall(words[r][c], "w"):
-                segments.add(((c, r), (c, r + 1)))
-    segments |= {((c, rows), (c + 1, rows)) for c in range(cols) if wall(words[rows - 1][c], "s")}
-    segments |= {((cols, r), (cols, r + 1)) for r in range(rows) if wall(words[r][cols - 1], "e")}
-    return segments
+    """What the viewer draws for a maze file, worked out from its words."""
+    return {side for side, drawn in drawn_sides(read_maze(text)) if drawn}
 
 
 class Render(unittest.TestCase):
