@@ -9,10 +9,11 @@ namespace {
 
 constexpr double wallMargin = 0.25; // maze units: a token keeps a quarter cell from a wall
 
-// The floor of a float is a whole number that a double holds exactly,
-// however large, so cell indices stay doubles and are never converted
-// until they are known to lie in the grid.
-double cellIndex(float coordinate)
+// The row (of a y) or column (of an x), counted from 0, of the cell a
+// coordinate lies in. The floor of a float is a whole number that a double
+// holds exactly, however large, so rows and columns stay doubles and are
+// never converted until they are known to lie in the grid.
+double cellOf(float coordinate)
 {
     return std::floor(static_cast<double>(coordinate));
 }
@@ -29,13 +30,13 @@ Vec3 Maze::move(Vec3 from, Vec3 to) const
     if (!isFinite(from) || !isFinite(to))
         return from;
 
-    const double top = cellIndex(from.y); // the leaving cell's row and column
-    const double left = cellIndex(from.x);
+    const double top = cellOf(from.y); // the leaving cell's row and column
+    const double left = cellOf(from.x);
     // How many cells the step crosses. For huge indices the difference may
     // round, but never onto -1, 0 or 1 unless it is that: those and +-2 are
     // doubles, and rounding keeps the order.
-    const double rowStep = cellIndex(to.y) - top;
-    const double colStep = cellIndex(to.x) - left;
+    const double rowStep = cellOf(to.y) - top;
+    const double colStep = cellOf(to.x) - left;
     // Outside the grid there are no walls: a token that got out moves freely
     // and can come back in.
     const bool inGrid = top >= 0 && top < rows && left >= 0 && left < cols;
