@@ -33,7 +33,7 @@ LoadProblem readFailure(const ItemReader& reader, const std::string& item)
 
 LoadProblem cannotOpen(const char* path, int error)
 {
-    return { Kind::cannotOpen, 0, 0, std::string("cannot open '") + path + "': " + std::strerror(error) };
+    return { Kind::cannotOpen, 0, 0, cannotOpenText(path, error) };
 }
 
 // Said after a size that cannot be used: the window shows no walls.
@@ -131,6 +131,11 @@ std::vector<LoadProblem> Maze::load(const char* path)
         checkInside(Kind::goalOutside, "goal", coordinates[2], coordinates[3]);
     }
     return problems;
+}
+
+std::string cannotOpenText(const std::string& path, int error)
+{
+    return "cannot open '" + path + "': " + std::strerror(error);
 }
 
 std::string messageAt(const std::string& path, std::int64_t line, std::int64_t column, const std::string& message)

@@ -3,41 +3,20 @@
 #include "tools/mazetool/analysis/survey.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
+#include "tools/mazetool/formats/file_text.h"
 #include "tools/mazetool/formats/maze_writer.h"
 #include "tools/mazetool/formats/posts_reader.h"
 #include "tools/mazetool/formats/posts_writer.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
-
-bool readWholeFile(const std::string& path, std::string& text, std::string& problem)
-{
-    errno = 0;
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file.is_open()) {
-        problem = "cannot open '" + path + "': " + std::strerror(errno != 0 ? errno : ENOENT);
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        problem = "cannot read '" + path + "'";
-        return false;
-    }
-    text = content.str();
-    return true;
-}
 
 int fromPosts(const std::string& path, Output& out)
 {
     std::string text;
     std::string problem;
-    if (!readWholeFile(path, text, problem))
+    if (!readFileText(path, text, problem))
         return fileError(problem);
     Maze maze;
     const PostsReading reading = readPosts(text, maze);
