@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -39,23 +41,34 @@ std::int64_t loadWithStreamWords(const std::string& path)
     return static_cast<std::int64_t>(read) + (startRow + startCol + goalRow + goalCol == 0 ? 0 : 1);
 }
 
-std::uint64_t readWholeFile(const std::string& path)
+std::int64_t readFileAndTouchGrid(const std::string& path, std::int64_t cells)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0)
-        return 0;
-    // One buffer, reused: a buffer as large as the file would add a page
-    // fault for every 4 KiB of it, which is not reading but allocating.
+        return -1;
+    const auto gridBytes = static_cast<std::size_t>(cells) * 4;
+    auto* grid = static_cast<unsigned char*>(std::malloc(gridBytes));
+    // Not 0: the compiler may turn malloc and a zeroing memset into calloc,
+    // which hands out untouched zero pages and skips the very faults that
+    // are part of the floor.
+    if (grid != nullptr) {
+        std::memset(grid, 1, gridBytes);
+        // Nor may the stores be dropped as dead before the free.
+        __asm__ __volatile__("" : : "r"(grid) : "memory");
+    }
     constexpr std::size_t bufferSize = 1 << 20;
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[bufferSize]);
-    std::uint64_t sum = 0;
+    std::int64_t total = 0;
     for (;;) {
         const ssize_t got = ::read(fd, buffer.get(), bufferSize);
-        if (got <= 0)
+        if (got <= 0) {
+            if (got < 0)
+                total = -1;
             break;
-        for (ssize_t i = 0; i < got; ++i)
-            sum += buffer[i];
+        }
+        total += got;
     }
     ::close(fd);
-    return sum;
+    std::free(grid);
+    return grid != nullptr ? total : -1;
 }

@@ -6,7 +6,7 @@
 //
 // Usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR]
 #include "child_process.h"
-#include "load_baselines.h"
+#include "load_table.h"
 #include "maze_generator.h"
 #include "timing.h"
 
@@ -39,13 +39,6 @@ struct MazeFile {
     int size = 0; // rows = cols
     std::string path;
     double megabytes = 0.0;
-};
-
-struct LoadFigures {
-    double loaderMBps = 0.0;
-    double streamMBps = 0.0;
-    double floorMBps = 0.0;
-    int runs = 0;
 };
 
 struct WallFigures {
@@ -109,47 +102,6 @@ MazeFile makeMaze(const std::string& directory, int size)
         fail("cannot write " + file.path);
     file.megabytes = fileMegabytes(file.path);
     return file;
-}
-
-// Enough runs of each for a stable median on a shared machine, fewer for
-// the large files where one run of the `>>` loader takes most of a second.
-int loadRunsFor(double megabytes)
-{
-    return std::clamp(static_cast<int>(200.0 / std::max(megabytes, 1e-3)), 5, 41);
-}
-
-LoadFigures measureLoad(const MazeFile& file)
-{
-    const long long cells = static_cast<long long>(file.size) * file.size;
-    std::vector<double> loader;
-    std::vector<double> stream;
-    std::vector<double> floor;
-    LoadFigures figures;
-    figures.runs = loadRunsFor(file.megabytes);
-    for (int run = 0; run < figures.runs; ++run) {
-        double start = secondsNow();
-        {
-            Maze maze;
-            const auto problems = maze.load(file.path.c_str());
-            loader.push_back(secondsNow() - start);
-            if (!problems.empty() || maze.rows != file.size || maze.goalCol != file.size)
-                fail("the loader did not read " + file.path + " cleanly");
-        }
-        start = secondsNow();
-        const std::int64_t streamCells = loadWithStreamWords(file.path);
-        stream.push_back(secondsNow() - start);
-        if (streamCells != cells + 1)
-            fail("the >> baseline did not read " + file.path + " whole");
-        start = secondsNow();
-        const std::uint64_t sum = readWholeFile(file.path);
-        floor.push_back(secondsNow() - start);
-        if (sum == 0)
-            fail("cannot read " + file.path);
-    }
-    figures.loaderMBps = file.megabytes / median(loader);
-    figures.streamMBps = file.megabytes / median(stream);
-    figures.floorMBps = file.megabytes / median(floor);
-    return figures;
 }
 
 std::vector<WallFigures> measureWalls(const std::vector<MazeFile>& files, std::string& renderer)
@@ -275,9 +227,12 @@ int main(int argc, char** argv)
         files.push_back(makeMaze(directory, size));
     const MazeFile startupMaze = makeMaze(directory, 10);
 
+    std::vector<LoadSubject> loadSubjects;
     std::vector<LoadFigures> loads;
-    for (const MazeFile& file : files)
-        loads.push_back(measureLoad(file));
+    for (const MazeFile& file : files) {
+        loadSubjects.push_back({ file.size, file.path, file.megabytes });
+        loads.push_back(measureLoad(loadSubjects.back(), MAZE_BENCH_LOAD_ONCE, MAZE_BENCH_LOAD_FLOOR));
+    }
     std::string renderer = "unknown";
     const std::vector<WallFigures> walls = measureWalls(files, renderer);
     const StartupFigures startup = measureStartup(startupMaze.path, options.startupRuns);
@@ -291,15 +246,7 @@ int main(int argc, char** argv)
         sysconf(_SC_NPROCESSORS_ONLN), renderer.c_str());
     std::printf("Load average before / after: %s / %s\n\n", loadBefore.c_str(), loadAverage().c_str());
 
-    std::printf("### Load (median of N runs, file in the page cache)\n\n");
-    std::printf("| maze | file MB | runs | loader MB/s | `>>` MB/s | floor MB/s | loader / `>>` | floor / loader |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const LoadFigures& l = loads[i];
-        std::printf("| %s | %.1f | %d | %.0f | %.0f | %.0f | %.2fx | %.2fx |\n", sizeName(files[i].size, files[i].size).c_str(),
-            files[i].megabytes, l.runs, l.loaderMBps, l.streamMBps, l.floorMBps, l.loaderMBps / l.streamMBps,
-            l.floorMBps / l.loaderMBps);
-    }
+    printLoadTables(loadSubjects, loads);
 
     std::printf("\n### Walls (ms per frame, median; draw + glFinish, 600 x 600, viewer's GL state)\n\n");
     std::printf("| maze | lines | Maze::draw | immediate | ratio | first frame | immediate first | ratio |\n");

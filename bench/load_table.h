@@ -1,0 +1,31 @@
+// The load tables of `make bench`: Maze::load against the `>>` loader and
+// the floor, first in a fresh process per run (as the viewer loads) and
+// warm, repeated in the benchmark's own process.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LoadSubject {
+    int size = 0; // rows = cols
+    std::string path;
+    double megabytes = 0.0;
+};
+
+// Medians, in seconds.
+struct LoadFigures {
+    int freshRuns = 0;
+    double freshLoader = 0.0;
+    double freshStream = 0.0;
+    double freshFloor = 0.0;
+    int warmRuns = 0;
+    double warmLoader = 0.0;
+    double warmStream = 0.0;
+    double warmFloor = 0.0;
+};
+
+// `loadOnce` and `floor` are the maze_load_once and maze_load_floor programs.
+// Exits the benchmark with a message if any load does not read the file whole.
+LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce, const std::string& floor);
+
+void printLoadTables(const std::vector<LoadSubject>& subjects, const std::vector<LoadFigures>& figures);
