@@ -4,6 +4,11 @@
 // whitespace.
 #include "maze/item_reader.h"
 
+#include "maze/cell_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -30,19 +35,6 @@ bool isWhitespaceByte(const char* p)
     return whitespaceTable[static_cast<unsigned char>(*p)];
 }
 
-// Whether any of the four bytes at `p` is ' ' or below, so that they might
-// not all be word characters: the word-at-a-time "has a byte less than n"
-// test, exact for n up to 128.
-bool mayHoldWhitespace(const char* p)
-{
-    std::uint32_t bytes = 0;
-    std::memcpy(&bytes, p, sizeof bytes);
-    constexpr std::uint32_t ones = 0x01010101U;
-    constexpr std::uint32_t highBits = 0x80808080U;
-    constexpr std::uint32_t firstAboveSpace = ' ' + 1;
-    return ((bytes - ones * firstAboveSpace) & ~bytes & highBits) != 0;
-}
-
 // The value of `c` as a digit of `base`, or -1.
 int digitValue(int c, int base)
 {
@@ -58,45 +50,96 @@ int digitValue(int c, int base)
 
 } // namespace
 
-ItemReader::ItemReader(std::streambuf& source)
-    : source_(source)
+ItemReader::ItemReader(int fd, std::int64_t limit)
+    : fd_(fd)
+    , limit_(limit)
     , block_(new char[blockSize])
     , next_(block_.get())
     , end_(block_.get())
 {
 }
 
+ItemReader::ItemReader(std::streambuf& source, std::int64_t limit)
+    : limit_(limit)
+    , source_(&source)
+    , block_(new char[blockSize])
+    , next_(block_.get())
+    , end_(block_.get())
+{
+}
+
+std::size_t ItemReader::readSome(char* into, std::size_t most)
+{
+    if (source_ != nullptr) {
+        // libstdc++'s file buffer throws on a read error (EISDIR, EIO) instead
+        // of reporting it; the reader turns that into a failed input like any other.
+        try {
+            errno = 0;
+            const std::streamsize got = source_->sgetn(into, static_cast<std::streamsize>(most));
+            return got > 0 ? static_cast<std::size_t>(got) : 0;
+        } catch (const std::ios_base::failure&) {
+            readErrno_ = errno != 0 ? errno : EIO;
+            failure_ = Failure::readError;
+            return 0;
+        }
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, most);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR) {
+            readErrno_ = errno;
+            failure_ = Failure::readError;
+            return 0;
+        }
+    }
+}
+
 bool ItemReader::refill()
 {
-    if (failure_ == Failure::readError)
+    if (ended_ || failure_ == Failure::readError)
         return false;
     blockOffset_ += end_ - block_.get();
-    std::streamsize got = 0;
-    // libstdc++'s file buffer throws on a read error (EISDIR, EIO) instead of
-    // reporting it; the loader turns that into a failed input like any other.
-    try {
-        errno = 0;
-        got = source_.sgetn(block_.get(), static_cast<std::streamsize>(blockSize));
-    } catch (const std::ios_base::failure&) {
-        readErrno_ = errno != 0 ? errno : EIO;
-        failure_ = Failure::readError;
-        got = 0;
-    }
     next_ = block_.get();
-    end_ = block_.get() + (got > 0 ? got : 0);
-    return next_ != end_;
+    end_ = block_.get();
+    const std::int64_t room = limit_ - blockOffset_;
+    if (room == 0) {
+        // Only a byte past the limit tells a file that ends right there from
+        // one that goes on.
+        char probe = 0;
+        limitReached_ = readSome(&probe, 1) > 0;
+        ended_ = true;
+        return false;
+    }
+    const std::size_t got = readSome(block_.get(), static_cast<std::size_t>(std::min<std::int64_t>(room, blockSize)));
+    if (got == 0)
+        ended_ = true;
+    end_ = block_.get() + got;
+    return got > 0;
 }
 
 bool ItemReader::skipWhitespace()
 {
-    for (int c = peek(); c != -1; c = peek()) {
-        if (!isWhitespace(c))
-            return true;
-        ++next_;
-        if (c == '\n') {
-            ++line_;
-            lineStart_ = blockOffset_ + (next_ - block_.get());
+    // A block at a time, like skipRestOfWord: endless blank input is read
+    // up to the limit at memory speed.
+    const bool* const whitespace = whitespaceTable.data();
+    while (next_ != end_ || refill()) {
+        const char* p = next_;
+        const char* lastNewline = nullptr;
+        std::int64_t newlines = 0;
+        for (; p != end_ && whitespace[static_cast<unsigned char>(*p)]; ++p) {
+            if (*p == '\n') {
+                ++newlines;
+                lastNewline = p;
+            }
         }
+        if (lastNewline != nullptr) {
+            line_ += newlines;
+            lineStart_ = blockOffset_ + (lastNewline + 1 - block_.get());
+        }
+        next_ = p;
+        if (p != end_)
+            return true;
     }
     return false;
 }
@@ -226,8 +269,10 @@ long long ItemReader::readCells(Cell* cells, long long count, CellWord& word)
 }
 
 // The common case at block speed: words of four or more characters whose
-// end (the whitespace after them) lies inside the current block. Keeps the
-// line count and the last item's place exactly as readWord would.
+// end (the whitespace after them) lies inside the current block, and among
+// them the common layout (four characters, then a space or a line end) a run
+// at a time. Keeps the line count and the last item's place exactly as
+// readWord would.
 long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& word)
 {
     if (failure_ != Failure::none)
@@ -238,31 +283,35 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
     std::int64_t lastWordLine = line_;
     std::int64_t lastWordLineStart = lineStart_;
     long long done = 0;
-    auto takeWord = [&](const char* start) {
-        cells[done++] = decodeCell(start, 4);
-        lastWord = start;
-        lastWordLine = line_;
-        lastWordLineStart = lineStart_;
-    };
-    auto newLineAfter = [&](const char* newline) {
-        ++line_;
-        lineStart_ = blockOffset_ + (newline + 1 - block_.get());
-    };
+    auto offsetOf = [&](const char* q) { return blockOffset_ + (q - block_.get()); };
     while (done < count && end - p > 4) {
         // Nearly every word of a real file is four characters and one space
-        // or line end: four bytes above ' ' cannot be whitespace.
-        if (!mayHoldWhitespace(p)) {
-            if (p[4] == ' ' || p[4] == '\n') {
-                takeWord(p);
-                if (p[4] == '\n')
-                    newLineAfter(p + 4);
-                p += 5;
+        // or line end; a glance at two bytes spares other layouts the call.
+        if (static_cast<unsigned char>(*p) > ' ' && (p[4] == ' ' || p[4] == '\n')) {
+            const std::int64_t lineStartBefore = lineStart_;
+            const CellRun run = decodeCellRun(p, end, cells + done, static_cast<std::size_t>(count - done));
+            if (run.cells > 0) {
+                done += static_cast<long long>(run.cells);
+                p += 5 * run.cells;
+                line_ += static_cast<std::int64_t>(run.newlines);
+                if (run.lastNewline != nullptr)
+                    lineStart_ = offsetOf(run.lastNewline + 1);
+                lastWord = p - 5;
+                if (p[-1] == '\n') {
+                    lastWordLine = line_ - 1;
+                    lastWordLineStart = run.newlineBefore != nullptr ? offsetOf(run.newlineBefore + 1) : lineStartBefore;
+                } else {
+                    lastWordLine = line_;
+                    lastWordLineStart = lineStart_;
+                }
                 continue;
             }
         }
         if (isWhitespaceByte(p)) {
-            if (*p == '\n')
-                newLineAfter(p);
+            if (*p == '\n') {
+                ++line_;
+                lineStart_ = offsetOf(p + 1);
+            }
             ++p;
             continue;
         }
@@ -273,7 +322,10 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
             ++wordEnd; // characters after the fourth carry no meaning
         if (wordEnd == end)
             break; // the word may go on in the next block
-        takeWord(p);
+        cells[done++] = decodeCell(p, 4);
+        lastWord = p;
+        lastWordLine = line_;
+        lastWordLineStart = lineStart_;
         p = wordEnd;
     }
     next_ = p;
@@ -281,7 +333,7 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
         std::memcpy(word.first, lastWord, 4);
         word.length = 4;
         itemLine_ = lastWordLine;
-        itemColumn_ = blockOffset_ + (lastWord - block_.get()) - lastWordLineStart + 1;
+        itemColumn_ = offsetOf(lastWord) - lastWordLineStart + 1;
     }
     return done;
 }

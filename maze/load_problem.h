@@ -9,6 +9,7 @@ struct LoadProblem {
     enum class Kind {
         cannotOpen, // the file could not be opened; the maze is empty
         readError, // reading stopped at an error of the system
+        inputTooLong, // the input went on past ItemReader::inputLimit; the rest was taken as its end
         malformedInteger, // an integer item has no digit where one is due
         endsEarly, // the file ends before all items were read
         emptyGrid, // zero or negative rows or columns

@@ -2,6 +2,7 @@
 // into rows by the row table.
 #include "maze/maze.h"
 
+#include "maze/cell_block.h"
 #include "maze/grid_size.h"
 
 #include <new>
@@ -14,7 +15,7 @@ Maze::~Maze()
 void Maze::release()
 {
     if (cells != nullptr) {
-        delete[] cells[0];
+        releaseCells(cells[0], static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
         delete[] cells;
     }
     cells = nullptr;
@@ -29,10 +30,10 @@ bool Maze::setSize(int newRows, int newCols)
         return false;
     const auto cellCount = static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols);
     Cell** table = new (std::nothrow) Cell*[static_cast<std::size_t>(newRows)];
-    Cell* block = new (std::nothrow) Cell[cellCount]();
+    Cell* block = allocateCells(cellCount);
     if (table == nullptr || block == nullptr) {
         delete[] table;
-        delete[] block;
+        releaseCells(block, cellCount);
         return false;
     }
     for (int r = 0; r < newRows; ++r)

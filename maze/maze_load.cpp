@@ -7,11 +7,13 @@
 #include "maze/item_reader.h"
 #include "maze/maze.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -39,6 +41,23 @@ LoadProblem cannotOpen(const char* path, int error)
 // Said after a size that cannot be used: the window shows no walls.
 constexpr const char* emptied = "; the maze is empty";
 
+LoadProblem inputTooLong()
+{
+    return { Kind::inputTooLong, 0, 0,
+        "reading stopped at the limit of " + std::to_string(ItemReader::inputLimit)
+            + " bytes; the rest of the file is taken as its end" };
+}
+
+// Closes the maze file however loading ends.
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 } // namespace
 
 std::vector<LoadProblem> Maze::load(const char* path)
@@ -48,21 +67,31 @@ std::vector<LoadProblem> Maze::load(const char* path)
     // defaults before loading.
     release();
     std::vector<LoadProblem> problems;
-    auto report = [&problems](LoadProblem problem) { problems.push_back(std::move(problem)); };
+    const ItemReader* input = nullptr;
+    bool limitReported = false;
+    // The input limit is told where it was met: before the first problem
+    // found after it, which it explains.
+    auto report = [&](LoadProblem problem) {
+        if (input != nullptr && input->limitReached() && !limitReported) {
+            problems.push_back(inputTooLong());
+            limitReported = true;
+        }
+        problems.push_back(std::move(problem));
+    };
 
-    // A directory opens as a file stream but cannot be read as one.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    const FileDescriptor file { ::open(path, O_RDONLY | O_CLOEXEC) };
+    if (file.fd < 0) {
+        report(cannotOpen(path, errno));
+        return problems;
+    }
+    // A directory opens, but cannot be read as a file.
+    struct stat info {};
+    if (fstat(file.fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         report(cannotOpen(path, EISDIR));
         return problems;
     }
-    errno = 0;
-    std::ifstream file(path, std::ios::in);
-    if (!file.is_open()) {
-        report(cannotOpen(path, errno != 0 ? errno : ENOENT));
-        return problems;
-    }
-    ItemReader reader(*file.rdbuf());
+    ItemReader reader(file.fd);
+    input = &reader;
 
     // The grid size. A size that cannot be used leaves an empty grid, and
     // reading goes on with the start and goal cells right after it.
@@ -130,6 +159,8 @@ std::vector<LoadProblem> Maze::load(const char* path)
         checkInside(Kind::startOutside, "start", coordinates[0], coordinates[1]);
         checkInside(Kind::goalOutside, "goal", coordinates[2], coordinates[3]);
     }
+    if (reader.limitReached() && !limitReported)
+        problems.push_back(inputTooLong());
     return problems;
 }
 
