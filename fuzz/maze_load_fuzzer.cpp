@@ -3,7 +3,9 @@
 // there, every flag 0 or 1), report each problem as one line, and the maze
 // must then answer steps from inside and outside its grid, finite or not,
 // without reading outside it. The same bytes after leading spaces that put
-// a block boundary of the reader inside them must load the same maze.
+// a block boundary of the reader inside them must load the same maze. The
+// same bytes followed by endless input must read as if cut at the limit.
+#include "fuzz/endless_input.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/step_rules.h"
 #include "maze/item_reader.h"
@@ -208,6 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stepsEverywhere(maze);
 
     const std::uint32_t hash = hashOf(data, size);
+    checkEndlessInput(data, size, hash);
     if (hash % paddedLoadEvery == 0 && static_cast<long long>(maze.rows) * maze.cols <= largestCompared) {
         const Loaded plain = snapshot(maze, std::move(problems));
         // The boundary falls anywhere from before the first byte to after the

@@ -5,6 +5,7 @@
 #include "maze/item_reader.h"
 
 #include "maze/cell_run.h"
+#include "maze/whitespace_scan.h"
 
 #include <unistd.h>
 
@@ -120,25 +121,17 @@ bool ItemReader::refill()
 
 bool ItemReader::skipWhitespace()
 {
-    // A block at a time, like skipRestOfWord: endless blank input is read
-    // up to the limit at memory speed.
-    const bool* const whitespace = whitespaceTable.data();
+    // A block at a time, 16 bytes a step: endless blank input is read up to
+    // the limit at memory speed.
     while (next_ != end_ || refill()) {
-        const char* p = next_;
         const char* lastNewline = nullptr;
         std::int64_t newlines = 0;
-        for (; p != end_ && whitespace[static_cast<unsigned char>(*p)]; ++p) {
-            if (*p == '\n') {
-                ++newlines;
-                lastNewline = p;
-            }
-        }
+        next_ = endOfWhitespace(next_, end_, newlines, lastNewline);
         if (lastNewline != nullptr) {
             line_ += newlines;
             lineStart_ = blockOffset_ + (lastNewline + 1 - block_.get());
         }
-        next_ = p;
-        if (p != end_)
+        if (next_ != end_)
             return true;
     }
     return false;
@@ -240,16 +233,11 @@ bool ItemReader::readWord(CellWord& word)
 
 void ItemReader::skipRestOfWord()
 {
-    // A block at a time, with nothing else in the loop (not even a call, so
-    // that unoptimised builds keep up too): a word may be the whole of a
+    // A block at a time, 16 bytes a step: a word may be the whole of a
     // 100 MB file.
-    const bool* const whitespace = whitespaceTable.data();
     while (next_ != end_ || refill()) {
-        const char* p = next_;
-        while (p != end_ && !whitespace[static_cast<unsigned char>(*p)])
-            ++p;
-        next_ = p;
-        if (p != end_)
+        next_ = endOfWord(next_, end_);
+        if (next_ != end_)
             return;
     }
 }
@@ -308,18 +296,18 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
             }
         }
         if (isWhitespaceByte(p)) {
-            if (*p == '\n') {
-                ++line_;
-                lineStart_ = offsetOf(p + 1);
+            const char* lastNewline = nullptr;
+            std::int64_t newlines = 0;
+            p = endOfWhitespace(p, end, newlines, lastNewline);
+            if (lastNewline != nullptr) {
+                line_ += newlines;
+                lineStart_ = offsetOf(lastNewline + 1);
             }
-            ++p;
             continue;
         }
         if (isWhitespaceByte(p + 1) || isWhitespaceByte(p + 2) || isWhitespaceByte(p + 3))
             break; // shorter than four characters
-        const char* wordEnd = p + 4;
-        while (wordEnd != end && !isWhitespaceByte(wordEnd))
-            ++wordEnd; // characters after the fourth carry no meaning
+        const char* wordEnd = endOfWord(p + 4, end); // characters after the fourth carry no meaning
         if (wordEnd == end)
             break; // the word may go on in the next block
         cells[done++] = decodeCell(p, 4);

@@ -1,8 +1,9 @@
 """Hostile maze files, end to end: for each, the real viewer under a private
 Xvfb prints one clear line per problem on stderr (nothing for a file that is
-fine), opens its window within 2 s, keeps its peak memory under 300 MB, and
-exits with status 0 on WM_DELETE_WINDOW. The large inputs are written at
-test time into a temporary directory."""
+fine), opens its window within 2 s (in the sanitizer build, SANITIZER_FACTOR
+times that), keeps its peak memory under 300 MB, and exits with status 0 on
+WM_DELETE_WINDOW. The large inputs are written at test time into a temporary
+directory; endless ones come from a pipe whose writer never stops."""
 
 import os
 import re
@@ -12,7 +13,11 @@ import unittest
 
 from viewer import Viewer, Xvfb, is_cyan, is_red, is_white, temp_dir, viewer_binary, write_maze
 
-WINDOW_WITHIN = 2.0  # seconds from launch to the window
+# AddressSanitizer makes the loader several times slower (the endless
+# inputs, read up to the loader's 256 MiB limit, most of all), so that build
+# (MAZE_SANITIZED=1, set by CMake) gets the bound times this factor.
+SANITIZER_FACTOR = 6
+WINDOW_WITHIN = 2.0 * (SANITIZER_FACTOR if os.environ.get("MAZE_SANITIZED") == "1" else 1)  # seconds to the window
 PEAK_MEMORY_MB = 300
 WINDOW_SIZE = 600  # pixels, both ways
 BIG_WORD_BYTES = 100 * 1000 * 1000
@@ -85,6 +90,18 @@ def pipe_case(content):
         return ["/bin/bash", "-c", 'exec "$0" <(cat "$1")', viewer_binary(), source], "/dev/fd/[0-9]+"
     return make
 
+
+def writer_case(writer, content=None):
+    """The maze comes through a pipe from the shell command `writer`, which
+    gets the path of a file holding `content` (if any) as $1: a writer that
+    keeps the pipe open after a whole maze, or one that never ends."""
+    def make(d):
+        source = [write_maze(d, "written.maze", content)] if content is not None else []
+        return ["/bin/bash", "-c", 'exec "$0" <(%s)' % writer, viewer_binary(), *source], "/dev/fd/[0-9]+"
+    return make
+
+
+LIMIT_LINE = "{path}: reading stopped at the limit of 268435456 bytes; the rest of the file is taken as its end"
 
 # The window is 600 x 600 and shows x from -1 to cols + 1, y from -1 to rows + 1.
 def cell_box(rows, cols, x, y, radius=0.25):
@@ -161,6 +178,15 @@ CASES = [
          ["cannot open '{path}': No such file or directory"], empty_maze),
     Case("a pipe holding a valid maze", pipe_case("2 3\n0011 1001 0001\n0100 0110 1100\n2 3 1 1\n"),
          [], shows_tokens(2, 3, (2.5, 1.5), (0.5, 0.5))),
+    # The writer holds the pipe open for 6 s after the maze: the window must
+    # not wait for it.
+    Case("a pipe held open after a whole maze",
+         writer_case('cat "$1"; exec sleep 6', "2 3\n0011 1001 0001\n0100 0110 1100\n2 3 1 1\n"),
+         [], shows_tokens(2, 3, (2.5, 1.5), (0.5, 0.5))),
+    Case("endless whitespace", writer_case("yes ''"),
+         [LIMIT_LINE, "{path}: file ends before the row count"], empty_maze),
+    Case("an endless cell word", writer_case("echo 1 1; cat /dev/zero"),
+         [LIMIT_LINE, "{path}: file ends before the start row"], shows_tokens(1, 1, (-0.5, -0.5), (-0.5, -0.5))),
     Case("2147483647 2147483647", file_case("int-max.maze", b"2147483647 2147483647\n"),
          ["{path}:1:1: 2147483647 x 2147483647 cells exceeds the limit of 16777216 cells; the maze is empty",
           "{path}: file ends before the start row"], empty_maze),
