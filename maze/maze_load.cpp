@@ -1,6 +1,13 @@
 // Loading a maze file: the grid size, rows x cols cell words, then the start
 // and goal cells. Loading never stops at a problem: it goes on with what was
 // read, and the problems are handed back to the caller to show.
+//
+// Bounds, whatever the file: at most ItemReader::inputLimit bytes (256 MiB)
+// are read, once and in order, so the time is linear in them; what follows
+// is taken as the end of the file. Memory is the grid (at most
+// Maze::maxCells cells of 4 bytes, plus the row table) and one read block of
+// ItemReader::blockSize (64 KiB). At most four problems come back. A pipe is
+// parsed as its bytes arrive: loading waits only for an item not yet complete.
 #include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "maze/grid_size.h"
