@@ -1,5 +1,6 @@
 // The program's state, with static lifetime.
 #include "app/app.h"
+#include "app/wall_cache.h"
 
 Maze maze;
 ShapeList shapes;
@@ -7,3 +8,4 @@ int windowWidth = 0;
 int windowHeight = 0;
 float lastMouseX = 0.0F;
 float lastMouseY = 0.0F;
+WallCache wallCache;

@@ -1,6 +1,7 @@
 // The view: the GL state set once at start-up, the projection that keeps the
 // whole maze in the window, and the frame.
 #include "app/app.h"
+#include "app/wall_cache.h"
 #include "common/gl.h"
 
 namespace {
@@ -38,6 +39,7 @@ void reshape(int width, int height)
 {
     windowWidth = width;
     windowHeight = height;
+    wallCache.invalidate();
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -45,10 +47,11 @@ void reshape(int width, int height)
     gluOrtho2D(-viewMargin, maze.cols + viewMargin, maze.rows + viewMargin, -viewMargin);
 }
 
+// Clear, walls, tokens, swap. A large maze's walls come from the wall
+// cache after the first frame, with the same pixels and depths as drawn.
 void display()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    maze.draw();
+    wallCache.putWalls();
     shapes.draw();
     glFlush();
     glutSwapBuffers();

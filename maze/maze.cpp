@@ -21,6 +21,7 @@ void Maze::release()
     cells = nullptr;
     rows = 0;
     cols = 0;
+    ++gridChanges;
 }
 
 bool Maze::setSize(int newRows, int newCols)

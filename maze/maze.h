@@ -52,6 +52,12 @@ public:
     // Emits the walls as one GL_LINES batch in white.
     void draw() const;
 
+    // The same lines, with a glFlush after every batch of them, so that the
+    // renderer rasterises and lets go of each batch instead of holding a
+    // whole frame's lines at once; for drawing whose result is kept, where
+    // the memory matters more than the flushes cost.
+    void drawFlushingEachBatch() const;
+
     // Where a token at `from` ends up when a drag proposes `to`.
     Vec3 move(Vec3 from, Vec3 to) const;
 
@@ -65,6 +71,11 @@ public:
     int startCol = 0;
     int goalRow = 0;
     int goalCol = 0;
+
+    // Bumped whenever the grid is replaced (by load and setSize), so that a
+    // copy of the drawn walls can tell that it is stale. Code that edits
+    // `cells` in place bumps it too.
+    unsigned long long gridChanges = 0;
 
 private:
     void release();

@@ -27,7 +27,8 @@ constexpr int shortLimit = 32767;
 template <typename Coordinate, GLenum glType>
 class LineBatch {
 public:
-    LineBatch()
+    explicit LineBatch(bool flushEachBatch)
+        : flushEachBatch_(flushEachBatch)
     {
         glVertexPointer(2, glType, 0, storage);
     }
@@ -52,6 +53,8 @@ public:
         const auto vertices = static_cast<GLsizei>((next_ - storage) / 2);
         if (vertices > 0)
             glDrawArrays(GL_LINES, 0, vertices);
+        if (flushEachBatch_)
+            glFlush();
         next_ = storage;
     }
 
@@ -63,35 +66,46 @@ private:
     // type, and only one batch is alive at a time.
     static Coordinate storage[capacity];
     Coordinate* next_ = storage;
+    bool flushEachBatch_ = false;
 };
 
 template <typename Coordinate, GLenum glType>
 Coordinate LineBatch<Coordinate, glType>::storage[capacity];
 
 template <typename Coordinate, GLenum glType>
-void emitWalls(const Maze& maze)
+void emitWalls(const Maze& maze, bool flushEachBatch)
 {
-    LineBatch<Coordinate, glType> lines;
+    LineBatch<Coordinate, glType> lines(flushEachBatch);
     forEachDrawnSide(maze, [&lines](const DrawnSide& side) {
         lines.add(side.x, side.y, side.endX(), side.endY(), side.wall);
     });
     lines.flush();
 }
 
-} // namespace
-
 // Sets: the current colour (white). The vertex array state is restored as it
 // was; the viewer binds no buffer object, so the array is client memory.
-void Maze::draw() const
+void emitAllWalls(const Maze& maze, bool flushEachBatch)
 {
     glColor3f(1.0F, 1.0F, 1.0F);
-    if (rows <= 0 || cols <= 0)
+    if (maze.rows <= 0 || maze.cols <= 0)
         return;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (rows <= shortLimit && cols <= shortLimit)
-        emitWalls<GLshort, GL_SHORT>(*this);
+    if (maze.rows <= shortLimit && maze.cols <= shortLimit)
+        emitWalls<GLshort, GL_SHORT>(maze, flushEachBatch);
     else
-        emitWalls<GLfloat, GL_FLOAT>(*this);
+        emitWalls<GLfloat, GL_FLOAT>(maze, flushEachBatch);
     glPopClientAttrib();
+}
+
+} // namespace
+
+void Maze::draw() const
+{
+    emitAllWalls(*this, false);
+}
+
+void Maze::drawFlushingEachBatch() const
+{
+    emitAllWalls(*this, true);
 }
