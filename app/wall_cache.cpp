@@ -1,28 +1,32 @@
-// The kept copy of the walls (see wall_cache.h): two renderbuffers, colour
-// and depth, the size of the window, filled from the back buffer right after
-// the walls were drawn there and copied back at the start of every frame.
+// The kept copy of the walls (see wall_cache.h): a colour and a depth
+// texture the size of the window, filled from the back buffer right after the
+// walls were drawn there, and written back at the start of every later frame
+// by a shader that copies each texel to its pixel, depth included.
 #include "app/wall_cache.h"
 
 #include "app/app.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
-// Whether the space-separated extension list names `name` exactly.
-bool listsExtension(const char* extensions, const char* name)
+// Pixel for pixel: texel (x, y) of each texture goes to window pixel (x, y).
+// The depth test stays on (it must, for the depth to be written) with the
+// function GL_ALWAYS while the copy is drawn.
+const char* const copyVertexShader = R"(#version 130
+void main() { gl_Position = gl_Vertex; }
+)";
+
+const char* const copyFragmentShader = R"(#version 130
+uniform sampler2D colour;
+uniform sampler2D depth;
+void main()
 {
-    const std::size_t length = std::strlen(name);
-    for (const char* at = extensions; at != nullptr && *at != '\0';) {
-        const char* end = std::strchr(at, ' ');
-        const std::size_t wordLength = end != nullptr ? static_cast<std::size_t>(end - at) : std::strlen(at);
-        if (wordLength == length && std::strncmp(at, name, length) == 0)
-            return true;
-        at = end != nullptr ? end + 1 : nullptr;
-    }
-    return false;
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    gl_FragColor = texelFetch(colour, pixel, 0);
+    gl_FragDepth = texelFetch(depth, pixel, 0).r;
 }
+)";
 
 template <typename Function>
 bool lookUp(Function& function, const char* name)
@@ -31,8 +35,9 @@ bool lookUp(Function& function, const char* name)
     return function != nullptr;
 }
 
-// The lines Maze::draw emits for `m`: every cell's north and west sides, the
-// bottom row's south sides and the right column's east sides that are walls.
+// The lines Maze::draw emits for `m`: the north and west sides of every
+// cell, the south sides of the bottom row and the east sides of the right
+// column, where they are walls.
 long long countLines(const Maze& m)
 {
     long long lines = 0;
@@ -50,91 +55,92 @@ long long countLines(const Maze& m)
     return lines;
 }
 
+void makeTexture(GLuint& texture, GLint internalFormat, GLenum format, GLenum type, int width, int height)
+{
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, nullptr);
+}
+
 } // namespace
 
-// Framebuffer objects are core from GL 3.0 and come with
-// GL_ARB_framebuffer_object before that, under the same names. A GL with
-// neither, or one that lacks any of the entry points, gets the walls drawn
-// every frame, as it always has.
+// The copy needs GL 3.0 (depth textures, shaders that fetch texels by
+// number). An older GL, or one that lacks an entry point or will not build
+// the shader, has the walls drawn every frame, as they always were.
 bool WallCache::supported()
 {
     if (support_ != Support::unknown)
         return support_ == Support::yes;
     support_ = Support::no;
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool core = version != nullptr && std::atoi(version) >= 3;
-    if (!core && !listsExtension(extensions, "GL_ARB_framebuffer_object"))
+    if (version == nullptr || std::atoi(version) < 3)
         return false;
-    const bool found = lookUp(gl_.genFramebuffers, "glGenFramebuffers")
-        && lookUp(gl_.deleteFramebuffers, "glDeleteFramebuffers") && lookUp(gl_.bindFramebuffer, "glBindFramebuffer")
-        && lookUp(gl_.framebufferRenderbuffer, "glFramebufferRenderbuffer")
-        && lookUp(gl_.checkFramebufferStatus, "glCheckFramebufferStatus")
-        && lookUp(gl_.genRenderbuffers, "glGenRenderbuffers")
-        && lookUp(gl_.deleteRenderbuffers, "glDeleteRenderbuffers")
-        && lookUp(gl_.bindRenderbuffer, "glBindRenderbuffer")
-        && lookUp(gl_.renderbufferStorage, "glRenderbufferStorage")
-        && lookUp(gl_.blitFramebuffer, "glBlitFramebuffer");
-    if (found)
+    const bool found = lookUp(gl_.createShader, "glCreateShader") && lookUp(gl_.shaderSource, "glShaderSource")
+        && lookUp(gl_.compileShader, "glCompileShader") && lookUp(gl_.getShaderiv, "glGetShaderiv")
+        && lookUp(gl_.deleteShader, "glDeleteShader") && lookUp(gl_.createProgram, "glCreateProgram")
+        && lookUp(gl_.attachShader, "glAttachShader") && lookUp(gl_.linkProgram, "glLinkProgram")
+        && lookUp(gl_.getProgramiv, "glGetProgramiv") && lookUp(gl_.useProgram, "glUseProgram")
+        && lookUp(gl_.getUniformLocation, "glGetUniformLocation") && lookUp(gl_.uniform1i, "glUniform1i")
+        && lookUp(gl_.activeTexture, "glActiveTexture");
+    if (found && makeProgram())
         support_ = Support::yes;
-    return found;
+    return support_ == Support::yes;
 }
 
-// Makes the renderbuffers `width` x `height` (keeping them when they are that
-// size already). The depth buffer gets as many bits as the window's, since a
-// copy between depth buffers of different formats is refused.
-bool WallCache::makeBuffers(int width, int height)
+GLuint WallCache::compile(GLenum kind, const char* source)
 {
-    if (framebuffer_ != 0 && width == width_ && height == height_)
-        return true;
-    releaseBuffers();
-    GLint depthBits = 0;
-    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
-    GLenum depthFormat = GL_DEPTH_COMPONENT24;
-    if (depthBits <= 16)
-        depthFormat = GL_DEPTH_COMPONENT16;
-    else if (depthBits > 24)
-        depthFormat = GL_DEPTH_COMPONENT32;
+    const GLuint shader = gl_.createShader(kind);
+    gl_.shaderSource(shader, 1, &source, nullptr);
+    gl_.compileShader(shader);
+    GLint compiled = GL_FALSE;
+    gl_.getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE)
+        return shader;
+    gl_.deleteShader(shader);
+    return 0;
+}
 
-    gl_.genRenderbuffers(1, &colour_);
-    gl_.bindRenderbuffer(GL_RENDERBUFFER, colour_);
-    gl_.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    gl_.genRenderbuffers(1, &depth_);
-    gl_.bindRenderbuffer(GL_RENDERBUFFER, depth_);
-    gl_.renderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
-    gl_.bindRenderbuffer(GL_RENDERBUFFER, 0);
-    gl_.genFramebuffers(1, &framebuffer_);
-    gl_.bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    gl_.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    gl_.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    const bool complete = gl_.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl_.bindFramebuffer(GL_FRAMEBUFFER, 0);
+bool WallCache::makeProgram()
+{
+    const GLuint vertex = compile(GL_VERTEX_SHADER, copyVertexShader);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, copyFragmentShader);
+    if (vertex != 0 && fragment != 0) {
+        program_ = gl_.createProgram();
+        gl_.attachShader(program_, vertex);
+        gl_.attachShader(program_, fragment);
+        gl_.linkProgram(program_);
+    }
+    // The program keeps what it was linked from; the shaders go with it.
+    gl_.deleteShader(vertex);
+    gl_.deleteShader(fragment);
+    GLint linked = GL_FALSE;
+    if (program_ != 0)
+        gl_.getProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE)
+        return false;
+    gl_.useProgram(program_);
+    gl_.uniform1i(gl_.getUniformLocation(program_, "colour"), 0);
+    gl_.uniform1i(gl_.getUniformLocation(program_, "depth"), 1);
+    gl_.useProgram(0);
+    return true;
+}
+
+// Textures of `width` x `height` (kept when they are that size already).
+// Depth is kept as floats: exact for a window's depth of up to 24 bits, and
+// within 2^-24 of a 32-bit one.
+void WallCache::makeTextures(int width, int height)
+{
+    if (colour_ != 0 && width == width_ && height == height_)
+        return;
+    glDeleteTextures(1, &colour_);
+    glDeleteTextures(1, &depth_);
+    makeTexture(colour_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
+    makeTexture(depth_, GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, width, height);
+    glBindTexture(GL_TEXTURE_2D, 0);
     width_ = width;
     height_ = height;
-    if (!complete)
-        releaseBuffers();
-    return complete;
-}
-
-void WallCache::releaseBuffers()
-{
-    if (framebuffer_ != 0)
-        gl_.deleteFramebuffers(1, &framebuffer_);
-    if (colour_ != 0)
-        gl_.deleteRenderbuffers(1, &colour_);
-    if (depth_ != 0)
-        gl_.deleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
-    width_ = height_ = 0;
-}
-
-void WallCache::copy(GLuint from, GLuint to)
-{
-    gl_.bindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    gl_.bindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    gl_.blitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-        GL_NEAREST);
-    gl_.bindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool WallCache::wanted(int width, int height)
@@ -144,18 +150,60 @@ bool WallCache::wanted(int width, int height)
         linesCounted_ = true;
         linesCountedAt_ = maze.gridChanges;
     }
-    return lines_ >= minLines && width > 0 && height > 0 && supported() && makeBuffers(width, height);
+    return lines_ >= minLines && width > 0 && height > 0 && supported();
 }
 
-// Sets: for the copy, the read and draw framebuffer bindings, put back to the
-// window's own (0) before it returns; nothing else. The walls themselves are
-// drawn with the frame's state, as display has always drawn them.
+// The back buffer's colour and depth into the textures.
+void WallCache::keep()
+{
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// Sets, and puts back before it returns: the program, the textures of units
+// 0 and 1 and the active unit, and the depth function (GL_ALWAYS while the
+// copy is drawn). The quad's corners are given in device coordinates, so the
+// matrices are not touched.
+void WallCache::restore()
+{
+    GLint depthFunction = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
+    gl_.useProgram(program_);
+    gl_.activeTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    gl_.activeTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glDepthFunc(GL_ALWAYS);
+    glRectf(-1.0F, -1.0F, 1.0F, 1.0F);
+    glDepthFunc(static_cast<GLenum>(depthFunction));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl_.activeTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl_.activeTexture(GL_TEXTURE0);
+    gl_.useProgram(0);
+    // Maze::draw leaves the colour white; so does its copy.
+    glColor3f(1.0F, 1.0F, 1.0F);
+}
+
+// A GL that refused the copy: the walls are drawn every frame from now on.
+void WallCache::giveUp()
+{
+    glDeleteTextures(1, &colour_);
+    glDeleteTextures(1, &depth_);
+    colour_ = depth_ = 0;
+    width_ = height_ = 0;
+    support_ = Support::no;
+}
+
 void WallCache::putWalls()
 {
     const int width = windowWidth;
     const int height = windowHeight;
     if (current_ && keptAt_ == maze.gridChanges && width == width_ && height == height_) {
-        copy(framebuffer_, 0);
+        restore();
         return;
     }
     current_ = false;
@@ -164,15 +212,14 @@ void WallCache::putWalls()
         maze.draw();
         return;
     }
-    maze.drawFlushingEachBatch();
-    // A GL that refuses the copy (depth formats it cannot match) says so
-    // once, here; the walls are then drawn every frame from now on.
+    // Errors left from before are not the copy's; any after it are.
     while (glGetError() != GL_NO_ERROR) {
     }
-    copy(0, framebuffer_);
+    makeTextures(width, height);
+    maze.drawFlushingEachBatch();
+    keep();
     if (glGetError() != GL_NO_ERROR) {
-        releaseBuffers();
-        support_ = Support::no;
+        giveUp();
         return;
     }
     current_ = true;

@@ -34,11 +34,15 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
     return result;
 }
 
-// The environment, with the probe's variables set.
-std::vector<std::string> probeEnvironment(const std::string& probeLibrary, int reportFd, int swaps)
+// The environment, with `preloads` ahead of any LD_PRELOAD it has and the
+// probe's variables in place of any BENCH_ variables of this process.
+std::vector<std::string> probeEnvironment(
+    const std::vector<std::string>& preloads, const std::vector<std::string>& probeVariables, int reportFd)
 {
     std::vector<std::string> variables;
-    std::string preload = "LD_PRELOAD=" + probeLibrary;
+    std::string preload = "LD_PRELOAD=";
+    for (const std::string& library : preloads)
+        preload += (preload.back() == '=' ? "" : ":") + library;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
         if (variable.rfind("LD_PRELOAD=", 0) == 0)
@@ -48,7 +52,7 @@ std::vector<std::string> probeEnvironment(const std::string& probeLibrary, int r
     }
     variables.push_back(preload);
     variables.push_back("BENCH_REPORT_FD=" + std::to_string(reportFd));
-    variables.push_back("BENCH_SWAPS=" + std::to_string(swaps));
+    variables.insert(variables.end(), probeVariables.begin(), probeVariables.end());
     return variables;
 }
 
@@ -78,10 +82,10 @@ bool readAll(int fd, std::string& text, double deadline)
 
 } // namespace
 
-ChildRun runUntilSwap(const std::string& program, const std::vector<std::string>& arguments,
-    const std::string& probeLibrary, int swaps, double timeoutSeconds)
+ProbedRun runProbed(const std::string& program, const std::vector<std::string>& arguments,
+    const std::vector<std::string>& preloads, const std::vector<std::string>& probeVariables, double timeoutSeconds)
 {
-    ChildRun run;
+    ProbedRun run;
     int report[2] = { -1, -1 };
     if (pipe2(report, O_CLOEXEC) != 0) {
         run.failure = std::strerror(errno);
@@ -95,12 +99,12 @@ ChildRun runUntilSwap(const std::string& program, const std::vector<std::string>
 
     std::vector<std::string> argvStrings { program };
     argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envStrings = probeEnvironment(probeLibrary, childReportFd, swaps);
+    std::vector<std::string> envStrings = probeEnvironment(preloads, probeVariables, childReportFd);
     std::vector<char*> argv = pointers(argvStrings);
     std::vector<char*> envp = pointers(envStrings);
 
     pid_t pid = -1;
-    const double start = monotonicSeconds();
+    run.startSeconds = monotonicSeconds();
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(report[1]);
@@ -110,25 +114,37 @@ ChildRun runUntilSwap(const std::string& program, const std::vector<std::string>
         return run;
     }
 
-    std::string text;
-    if (!readAll(report[0], text, start + timeoutSeconds)) {
+    if (!readAll(report[0], run.report, run.startSeconds + timeoutSeconds)) {
         kill(pid, SIGKILL);
-        run.failure = program + " did not swap within " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+        run.failure = program + " did not report within " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
     }
     close(report[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (run.failure.empty()) {
-        double swapTime = 0.0;
-        long peakKiB = -1;
-        if (std::sscanf(text.c_str(), "%lf %ld", &swapTime, &peakKiB) != 2 || peakKiB < 0) {
-            run.failure = program + " ended without a swap (status " + std::to_string(status) + ")";
-        } else {
-            run.swapped = true;
-            run.secondsToSwap = swapTime - start;
-            run.peakResidentBytes = static_cast<double>(peakKiB) * 1024.0;
-        }
+    if (run.failure.empty() && run.report.empty())
+        run.failure = program + " ended without a report (status " + std::to_string(status) + ")";
+    run.reported = run.failure.empty();
+    return run;
+}
+
+ChildRun runUntilSwap(const std::string& program, const std::vector<std::string>& arguments,
+    const std::string& probeLibrary, int swaps, double timeoutSeconds)
+{
+    ChildRun run;
+    const ProbedRun probed
+        = runProbed(program, arguments, { probeLibrary }, { "BENCH_SWAPS=" + std::to_string(swaps) }, timeoutSeconds);
+    run.failure = probed.failure;
+    if (!probed.reported)
+        return run;
+    double swapTime = 0.0;
+    long peakKiB = -1;
+    if (std::sscanf(probed.report.c_str(), "%lf %ld", &swapTime, &peakKiB) != 2 || peakKiB < 0) {
+        run.failure = program + " ended without a swap";
+    } else {
+        run.swapped = true;
+        run.secondsToSwap = swapTime - probed.startSeconds;
+        run.peakResidentBytes = static_cast<double>(peakKiB) * 1024.0;
     }
     return run;
 }

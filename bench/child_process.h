@@ -12,6 +12,22 @@ struct ChildRun {
     std::string failure; // what went wrong when !swapped
 };
 
+// What a preloaded probe reported about a child process.
+struct ProbedRun {
+    bool reported = false; // the probe wrote a report and the process ended
+    double startSeconds = 0.0; // CLOCK_MONOTONIC just before the exec
+    std::string report; // everything the probe wrote
+    std::string failure; // what went wrong when !reported
+};
+
+// Starts `program` with `arguments`, with `preloads` in LD_PRELOAD (ahead of
+// any the environment has) and `probeVariables` ("NAME=value") in place of
+// this process's BENCH_ variables. The probe writes its report to the
+// descriptor BENCH_REPORT_FD names; the run ends when the process closes it,
+// or after `timeoutSeconds`, when it is killed.
+ProbedRun runProbed(const std::string& program, const std::vector<std::string>& arguments,
+    const std::vector<std::string>& preloads, const std::vector<std::string>& probeVariables, double timeoutSeconds);
+
 // Starts `program` with `arguments`, with `probeLibrary` preloaded, and waits
 // until the probe ends it after its `swaps`-th buffer swap (or it ends by
 // itself, or `timeoutSeconds` pass and it is killed).

@@ -47,16 +47,20 @@ void drawByRule(const Maze& m)
 }
 
 // Feedback results of both go through the same arithmetic, so the same
-// vertices compare exactly equal.
+// vertices compare exactly equal. Drawing with a flush after every batch
+// (as the wall cache does) must emit the very same lines.
 void expectSameLines(const Maze& m)
 {
-    const auto drawn = feedbackLines(m.rows, m.cols, [&] { m.draw(); });
     const auto expected = feedbackLines(m.rows, m.cols, [&] { drawByRule(m); });
-    ASSERT_EQ(drawn.size(), expected.size());
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const bool same = drawn[i].x1 == expected[i].x1 && drawn[i].y1 == expected[i].y1 && drawn[i].x2 == expected[i].x2
-            && drawn[i].y2 == expected[i].y2;
-        ASSERT_TRUE(same) << "line " << i << " of " << drawn.size();
+    for (const bool flushing : { false, true }) {
+        SCOPED_TRACE(flushing ? "drawFlushingEachBatch" : "draw");
+        const auto drawn = feedbackLines(m.rows, m.cols, [&] { flushing ? m.drawFlushingEachBatch() : m.draw(); });
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const bool same = drawn[i].x1 == expected[i].x1 && drawn[i].y1 == expected[i].y1
+                && drawn[i].x2 == expected[i].x2 && drawn[i].y2 == expected[i].y2;
+            ASSERT_TRUE(same) << "line " << i << " of " << drawn.size();
+        }
     }
 }
 

@@ -144,7 +144,8 @@ bool isColour(const FeedbackVertex& v, float red, float green, float blue)
 
 // One frame draws the walls, then the player, then the goal, with the start-up
 // state (depth test on) in force. Lighting is turned off for the capture so
-// that the three groups keep their plain colours.
+// that the three groups keep their plain colours. Six lines are far below the
+// wall cache's crossover: this is the frame that draws its walls directly.
 TEST(View, DisplayDrawsWallsThenPlayerThenGoal)
 {
     GlStateGuard guard;

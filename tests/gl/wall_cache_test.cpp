@@ -2,23 +2,24 @@
 // what it shows: the same scene is run through the copy and drawn directly
 // every frame, and the back buffers at each swap must be equal byte for
 // byte, through the first frame, a token over a wall, spinning tokens and a
-// reshape there and back.
+// reshape there and back. The copy must also be current: a grid change shows
+// on the next frame, and a GL too old for the copy draws directly.
 #include "app/app.h"
 #include "app/wall_cache.h"
+#include "gl/gl_hooks.h"
 #include "gl/gl_test_support.h"
-#include "gl/swap_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr long long neverCache = LLONG_MAX;
+constexpr long long neverCopy = LLONG_MAX;
+constexpr long long alwaysCopy = 0;
 
 // About half the sides are walls, from a fixed sequence; the top border is
 // closed so that a token can be put over a wall.
@@ -47,6 +48,24 @@ Frame displayAndCapture()
     return capturedFrame();
 }
 
+// A fresh viewer on a fresh maze: start-up state, a new cache that copies
+// mazes of at least `minLines` lines, the first reshape.
+void startViewer(int size, long long minLines)
+{
+    initGlState();
+    wallCache = WallCache();
+    wallCache.minLines = minLines;
+    makeMaze(size);
+    reshape(600, 600);
+}
+
+void stopViewer()
+{
+    wallCache = WallCache();
+    maze.setSize(0, 0);
+    shapes.count = 0;
+}
+
 struct Step {
     const char* name;
     std::function<void()> action; // run before the frame is drawn
@@ -58,68 +77,123 @@ void playerOverTheTopWall()
     shapes.setPosition(Vec3(0.5F, 0.0F, shapes.getPosition(playerIndex).z), playerIndex);
 }
 
+void spin()
+{
+    for (int i = 0; i < 25; ++i)
+        idle();
+}
+
 const std::vector<Step> steps = {
     { "first frame", [] {} },
     { "second frame", [] {} },
     { "player over a wall", playerOverTheTopWall },
-    { "tokens spun", [] {
-         for (int i = 0; i < 25; ++i)
-             idle();
-     } },
+    { "tokens spun", spin },
     { "reshaped to 300 x 900", [] { reshape(300, 900); } },
     { "reshaped back to 600 x 600", [] { reshape(600, 600); } },
     { "a frame after that", [] {} },
 };
 
-// The frames of `steps`, on a fresh maze of `size` and a fresh cache.
 std::vector<Frame> runSteps(int size, long long minLines)
 {
     GlStateGuard guard;
-    initGlState();
-    wallCache.minLines = minLines;
-    makeMaze(size);
-    reshape(600, 600);
+    startViewer(size, minLines);
     std::vector<Frame> frames;
     for (const Step& step : steps) {
         step.action();
         frames.push_back(displayAndCapture());
     }
+    stopViewer();
     return frames;
 }
 
-void tearDown()
+void expectSameFrames(const std::vector<Frame>& frames, const std::vector<Frame>& expected)
 {
-    wallCache.minLines = WallCache::defaultMinLines;
-    maze.setSize(0, 0);
-    shapes.count = 0;
+    ASSERT_EQ(frames.size(), steps.size());
+    ASSERT_EQ(expected.size(), steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].name);
+        ASSERT_EQ(frames[i].width, 600);
+        ASSERT_EQ(frames[i].height, 600);
+        EXPECT_TRUE(frames[i].rgba == expected[i].rgba);
+    }
 }
 
-struct CacheCase {
+struct CopyCase {
     int size;
-    long long minLines; // for the run through the cache
+    long long minLines; // for the run through the copy
     const char* why;
-};
-
-const CacheCase cacheCases[] = {
-    { 10, 0, "a small maze forced through the cache" },
-    { 300, WallCache::defaultMinLines, "a maze above the crossover" },
 };
 
 TEST(WallCache, FramesAreTheSameAsDrawnDirectly)
 {
-    for (const CacheCase& test : cacheCases) {
+    const CopyCase cases[] = {
+        { 10, alwaysCopy, "a small maze forced through the copy" },
+        { 300, WallCache::defaultMinLines, "a maze above the crossover" },
+    };
+    for (const CopyCase& test : cases) {
         SCOPED_TRACE(test.why);
-        const std::vector<Frame> direct = runSteps(test.size, neverCache);
-        const std::vector<Frame> cached = runSteps(test.size, test.minLines);
-        ASSERT_EQ(cached.size(), steps.size());
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            SCOPED_TRACE(steps[i].name);
-            ASSERT_EQ(cached[i].width, 600);
-            ASSERT_EQ(cached[i].height, 600);
-            EXPECT_TRUE(cached[i].rgba == direct[i].rgba);
-        }
-        tearDown();
+        expectSameFrames(runSteps(test.size, test.minLines), runSteps(test.size, neverCopy));
     }
 }
 
+// The player over a wall is a scene where the walls' depth matters: without
+// it, the token would show where the wall hides it. So the match above holds
+// the restored depth to the walls' own.
+TEST(WallCache, TheWallsDepthHidesPartOfATokenOverAWall)
+{
+    GlStateGuard guard;
+    startViewer(10, neverCopy);
+    playerOverTheTopWall();
+    const Frame withDepth = displayAndCapture();
+    glDisable(GL_DEPTH_TEST);
+    const Frame withoutDepth = displayAndCapture();
+    stopViewer();
+    EXPECT_FALSE(withDepth.rgba == withoutDepth.rgba);
 }
+
+// The west side of cell (0, 0) turns from wall to open or back, which the
+// copy goes on showing as it was until the grid says it changed.
+void toggleTheTopLeftWestWall()
+{
+    maze.cells[0][0].west ^= 1U;
+}
+
+TEST(WallCache, AGridChangeShowsOnTheNextFrame)
+{
+    GlStateGuard guard;
+    startViewer(10, neverCopy);
+    const Frame unedited = displayAndCapture();
+    toggleTheTopLeftWestWall();
+    const Frame edited = displayAndCapture();
+    stopViewer();
+    ASSERT_FALSE(edited.rgba == unedited.rgba);
+
+    startViewer(10, alwaysCopy);
+    const Frame before = displayAndCapture();
+    toggleTheTopLeftWestWall();
+    EXPECT_TRUE(displayAndCapture().rgba == before.rgba) << "the edit shows before the grid says it changed";
+    ++maze.gridChanges;
+    EXPECT_TRUE(displayAndCapture().rgba == edited.rgba);
+    stopViewer();
+}
+
+// A GL older than 3.0 has neither the depth textures nor the shaders the copy
+// needs: the walls are drawn every frame, so an edit shows at once.
+TEST(WallCache, AGlWithoutTheCopyDrawsEveryFrame)
+{
+    GlStateGuard guard;
+    pretendOldGl = true;
+    startViewer(10, alwaysCopy);
+    displayAndCapture();
+    toggleTheTopLeftWestWall();
+    const Frame edited = displayAndCapture();
+    stopViewer();
+    pretendOldGl = false;
+
+    startViewer(10, neverCopy);
+    toggleTheTopLeftWestWall();
+    EXPECT_TRUE(displayAndCapture().rgba == edited.rgba);
+    stopViewer();
+}
+
+} // namespace

@@ -1,12 +1,14 @@
-// The capture behind swap_capture.h: this binary's own glXSwapBuffers, which
-// freeglut's glutSwapBuffers finds before the one in libGL, reads the back
-// buffer and then hands the swap on to GLX.
-#include "gl/swap_capture.h"
+// The hooks behind gl_hooks.h: this binary's own glXSwapBuffers and
+// glGetString, found before the ones in libGL, do their part and hand the
+// call on to libGL's.
+#include "gl/gl_hooks.h"
 
 #include "common/gl.h"
 
 #include <GL/glx.h>
 #include <dlfcn.h>
+
+bool pretendOldGl = false;
 
 namespace {
 
@@ -25,6 +27,12 @@ void readBackBuffer()
     glPopClientAttrib();
 }
 
+template <typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
 } // namespace
 
 void captureNextSwap()
@@ -40,10 +48,20 @@ const Frame& capturedFrame()
 extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
 {
     using Swap = void (*)(Display*, GLXDrawable);
-    static Swap realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
+    static const Swap realSwap = next<Swap>("glXSwapBuffers");
     if (armed) {
         armed = false;
         readBackBuffer();
     }
     realSwap(display, drawable);
+}
+
+extern "C" const GLubyte* glGetString(GLenum name)
+{
+    using GetString = const GLubyte* (*)(GLenum);
+    static const GetString realGetString = next<GetString>("glGetString");
+    static const GLubyte oldVersion[] = "2.1";
+    if (pretendOldGl && name == GL_VERSION)
+        return oldVersion;
+    return realGetString(name);
 }

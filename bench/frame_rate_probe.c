@@ -1,0 +1,82 @@
+/* Loaded into the viewer with LD_PRELOAD, this counts the frames it shows.
+ * It takes the time on CLOCK_MONOTONIC after the first buffer swap, then
+ * counts the swaps after it until BENCH_SECONDS (default 2) have passed and
+ * at least BENCH_MIN_FRAMES (default 5) were counted. Then it writes
+ * "FIRST_SWAP FRAMES SECONDS PEAK_KIB" to the file descriptor BENCH_REPORT_FD:
+ * the first swap's time, the frames counted, the seconds from the first swap
+ * to the last one counted, and the process's peak resident set (VmHWM) so far,
+ * and ends the process at once. The viewer's idle callback asks for a frame
+ * whenever it has nothing else to do, so the count is its frame rate. */
+#define _GNU_SOURCE
+#include <GL/glx.h>
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+typedef void (*SwapFunction)(Display*, GLXDrawable);
+
+static double environmentNumber(const char* name, double fallback)
+{
+    const char* text = getenv(name);
+    return text != NULL && *text != '\0' ? atof(text) : fallback;
+}
+
+static double secondsNow(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
+}
+
+/* VmHWM from /proc/self/status, in KiB; -1 if it cannot be read. */
+static long peakResidentKiB(void)
+{
+    FILE* status = fopen("/proc/self/status", "r");
+    if (status == NULL)
+        return -1;
+    char line[256];
+    long peak = -1;
+    while (fgets(line, sizeof line, status) != NULL) {
+        if (strncmp(line, "VmHWM:", 6) == 0) {
+            peak = strtol(line + 6, NULL, 10);
+            break;
+        }
+    }
+    fclose(status);
+    return peak;
+}
+
+void glXSwapBuffers(Display* display, GLXDrawable drawable)
+{
+    static SwapFunction realSwap = NULL;
+    static double firstSwap = -1.0;
+    static long frames = 0;
+    if (realSwap == NULL) {
+        /* ISO C has no cast from an object pointer to a function pointer. */
+        void* found = dlsym(RTLD_NEXT, "glXSwapBuffers");
+        if (found == NULL)
+            _exit(4);
+        memcpy(&realSwap, &found, sizeof realSwap);
+    }
+    realSwap(display, drawable);
+    const double now = secondsNow();
+    if (firstSwap < 0.0) {
+        firstSwap = now;
+        return;
+    }
+    ++frames;
+    if (now - firstSwap < environmentNumber("BENCH_SECONDS", 2.0) || frames < environmentNumber("BENCH_MIN_FRAMES", 5))
+        return;
+    const int fd = (int)environmentNumber("BENCH_REPORT_FD", -1);
+    if (fd >= 0) {
+        char line[128];
+        const int length = snprintf(line, sizeof line, "%.9f %ld %.9f %ld\n", firstSwap, frames, now - firstSwap,
+            peakResidentKiB());
+        if (write(fd, line, (size_t)length) != length)
+            _exit(3);
+    }
+    _exit(0);
+}
