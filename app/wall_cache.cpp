@@ -2,11 +2,15 @@
 // texture the size of the window, filled from the back buffer right after the
 // walls were drawn there, and written back at the start of every later frame
 // by a shader that copies each texel to its pixel, depth included.
+// Two blits between a framebuffer object and the window did the same at
+// twice the cost a frame.
 #include "app/wall_cache.h"
 
 #include "app/app.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -153,13 +157,23 @@ bool WallCache::wanted(int width, int height)
     return lines_ >= minLines && width > 0 && height > 0 && supported();
 }
 
-// The back buffer's colour and depth into the textures.
+// The back buffer's colour and depth into the textures, by way of client
+// memory: glCopyTexSubImage2D would do it in one step, but on llvmpipe its
+// first use compiles a copying shader (over 100 ms a process), while reading
+// and uploading are plain copies (about 5 ms at 600 x 600). The viewer leaves
+// the pixel store at GL's defaults, so rows are packed 4-byte aligned, which
+// every row of these formats is.
 void WallCache::keep()
 {
+    const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    std::vector<GLubyte> colour(pixels * 4U);
+    std::vector<GLfloat> depth(pixels);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
+    glReadPixels(0, 0, width_, height_, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
     glBindTexture(GL_TEXTURE_2D, colour_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

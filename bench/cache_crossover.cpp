@@ -21,17 +21,19 @@ namespace {
 void drawNothing() { }
 
 constexpr double blockSeconds = 0.15; // frames are counted in blocks at least this long
-constexpr int blocks = 7; // blocks per side, alternating; the median counts
+constexpr int blocks = 9; // blocks per side, alternating; the median counts
 
 // Milliseconds a frame over one block of frames, the spin included, as the
-// main loop would call them. The first frame after the switch, which fills
-// the cache or not, is not counted.
+// main loop would call them. The first two frames after the switch, which
+// fill the cache and first copy it back, are not counted.
 double timeBlock(long long minLines)
 {
     wallCache.minLines = minLines;
     reshape(windowWidth, windowHeight);
-    idle();
-    display();
+    for (int untimed = 0; untimed < 2; ++untimed) {
+        idle();
+        display();
+    }
     glFinish();
     const double start = secondsNow();
     int frames = 0;

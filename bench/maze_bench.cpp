@@ -5,7 +5,9 @@
 // X display (make bench provides a virtual one).
 //
 // Usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR]
+//                   and the options of frame_rate.h
 #include "child_process.h"
+#include "frame_rate.h"
 #include "load_table.h"
 #include "maze_generator.h"
 #include "timing.h"
@@ -33,6 +35,7 @@ struct Options {
     std::vector<int> sizes { 100, 300, 1000, 4000 };
     int startupRuns = 15; // pairs of viewer and bare runs, alternating
     std::string directory; // where the maze files go; a fresh temporary one if empty
+    FrameRateOptions frames;
 };
 
 struct MazeFile {
@@ -65,7 +68,7 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
-            fail("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR]");
+            fail(std::string("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR] ") + frameRateUsage);
         const std::string value = argv[++i];
         if (option == "--sizes") {
             options.sizes.clear();
@@ -76,7 +79,7 @@ Options parseOptions(int argc, char** argv)
             options.startupRuns = std::max(1, std::atoi(value.c_str()));
         } else if (option == "--keep-files") {
             options.directory = value;
-        } else {
+        } else if (!parseFrameRateOption(option, value, options.frames)) {
             fail("unknown option " + option);
         }
     }
@@ -278,6 +281,8 @@ int main(int argc, char** argv)
     std::printf("| bare program drawing one line | %.1f | | | | |\n", oneLinePeakMB);
     std::printf("\nBudget: the grid (4 bytes a cell + the row table) + the vertex data kept (%.2f MB) + %.0f MB.\n",
         batchBufferMB, memoryAllowanceMB);
+
+    printFrameRates(options.frames, directory);
 
     if (removeDirectory) {
         for (const MazeFile& file : files)
