@@ -1,7 +1,7 @@
 // Every way of replacing the grid tells its watchers: a kept copy of the
 // drawn walls compares gridChanges to know it is stale.
 #include "maze/maze.h"
-#include "maze_file.h"
+#include "support/maze_file.h"
 
 #include <gtest/gtest.h>
 
