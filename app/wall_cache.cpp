@@ -7,6 +7,7 @@
 #include "app/wall_cache.h"
 
 #include "app/app.h"
+#include "maze/drawn_sides.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -39,23 +40,11 @@ bool lookUp(Function& function, const char* name)
     return function != nullptr;
 }
 
-// The lines Maze::draw emits for `m`: the north and west sides of every
-// cell, the south sides of the bottom row and the east sides of the right
-// column, where they are walls.
+// The lines Maze::draw emits for `m`.
 long long countLines(const Maze& m)
 {
     long long lines = 0;
-    for (int r = 0; r < m.rows; ++r) {
-        const Cell* row = m.cells[r];
-        for (int c = 0; c < m.cols; ++c)
-            lines += (row[c].north != 0 ? 1 : 0) + (row[c].west != 0 ? 1 : 0);
-        lines += row[m.cols - 1].east != 0 ? 1 : 0;
-    }
-    if (m.rows > 0) {
-        const Cell* bottom = m.cells[m.rows - 1];
-        for (int c = 0; c < m.cols; ++c)
-            lines += bottom[c].south != 0 ? 1 : 0;
-    }
+    forEachDrawnSide(m, [&lines](const DrawnSide& side) { lines += side.wall ? 1 : 0; });
     return lines;
 }
 
