@@ -2,8 +2,8 @@
 // what it shows: the same scene is run through the copy and drawn directly
 // every frame, and the back buffers at each swap must be equal byte for
 // byte, through the first frame, a token over a wall, spinning tokens and a
-// reshape there and back. The copy must also be current: a grid change shows
-// on the next frame, and a GL too old for the copy draws directly.
+// reshape there and back. The copy is taken above the crossover only, and
+// never on a GL too old for it, and a grid change shows on the next frame.
 #include "app/app.h"
 #include "app/wall_cache.h"
 #include "gl/gl_hooks.h"
@@ -158,42 +158,57 @@ void toggleTheTopLeftWestWall()
     maze.cells[0][0].west ^= 1U;
 }
 
-TEST(WallCache, AGridChangeShowsOnTheNextFrame)
+// The frame after the edit, drawn directly.
+Frame editedFrame(int size)
 {
-    GlStateGuard guard;
-    startViewer(10, neverCopy);
+    startViewer(size, neverCopy);
     const Frame unedited = displayAndCapture();
     toggleTheTopLeftWestWall();
     const Frame edited = displayAndCapture();
     stopViewer();
-    ASSERT_FALSE(edited.rgba == unedited.rgba);
-
-    startViewer(10, alwaysCopy);
-    const Frame before = displayAndCapture();
-    toggleTheTopLeftWestWall();
-    EXPECT_TRUE(displayAndCapture().rgba == before.rgba) << "the edit shows before the grid says it changed";
-    ++maze.gridChanges;
-    EXPECT_TRUE(displayAndCapture().rgba == edited.rgba);
-    stopViewer();
+    EXPECT_FALSE(edited.rgba == unedited.rgba) << "the edit should show";
+    return edited;
 }
 
-// A GL older than 3.0 has neither the depth textures nor the shaders the copy
-// needs: the walls are drawn every frame, so an edit shows at once.
-TEST(WallCache, AGlWithoutTheCopyDrawsEveryFrame)
-{
-    GlStateGuard guard;
-    pretendOldGl = true;
-    startViewer(10, alwaysCopy);
-    displayAndCapture();
-    toggleTheTopLeftWestWall();
-    const Frame edited = displayAndCapture();
-    stopViewer();
-    pretendOldGl = false;
+struct EditCase {
+    int size;
+    long long minLines;
+    bool oldGl; // glGetString(GL_VERSION) says 2.1
+    bool copies; // the walls come from the copy after the first frame
+    const char* why;
+};
 
-    startViewer(10, neverCopy);
-    toggleTheTopLeftWestWall();
-    EXPECT_TRUE(displayAndCapture().rgba == edited.rgba);
-    stopViewer();
+// A copy goes on showing the walls as they were until the grid says it
+// changed, so an edit that does not say so tells which path a frame took.
+TEST(WallCache, TheCopyIsUsedAboveTheCrossoverAndRenewedWhenTheGridChanges)
+{
+    const EditCase cases[] = {
+        { 10, alwaysCopy, false, true, "a small maze forced through the copy" },
+        { 300, WallCache::defaultMinLines, false, true, "a maze above the crossover" },
+        { 10, WallCache::defaultMinLines, false, false, "a maze below the crossover" },
+        // A GL older than 3.0 has neither the depth textures nor the shaders
+        // the copy needs.
+        { 10, alwaysCopy, true, false, "a GL without the copy" },
+    };
+    for (const EditCase& test : cases) {
+        SCOPED_TRACE(test.why);
+        GlStateGuard guard;
+        const Frame edited = editedFrame(test.size);
+        pretendOldGl = test.oldGl;
+        startViewer(test.size, test.minLines);
+        const Frame before = displayAndCapture();
+        toggleTheTopLeftWestWall();
+        const Frame after = displayAndCapture();
+        if (test.copies) {
+            EXPECT_TRUE(after.rgba == before.rgba) << "the edit shows before the grid says it changed";
+            ++maze.gridChanges;
+            EXPECT_TRUE(displayAndCapture().rgba == edited.rgba);
+        } else {
+            EXPECT_TRUE(after.rgba == edited.rgba);
+        }
+        stopViewer();
+        pretendOldGl = false;
+    }
 }
 
 } // namespace
