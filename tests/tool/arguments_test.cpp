@@ -1,83 +1,155 @@
-// The option table that every subcommand reads its words with: which word's
-// message is told when several are wrong, and where each word goes.
+// The command-line parser every command reads its words with: the syntax
+// (long and short forms, --, negative numbers, values that look like
+// options), which word's message is told, and where --help counts.
 #include "tools/mazetool/commands/arguments.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Reading {
-    std::string problem;
-    std::string path;
-    std::string output;
-    bool flag = false;
-    std::string pair[2];
-};
-
-// A FILE, "-o OUT", a flag "--flag", and "--pair A B" whose words must not be "bad".
-Reading read(const std::vector<std::string>& words)
+bool notBad(const std::string& word)
 {
-    Reading got;
-    const std::vector<Option> options = {
-        {"-o", &got.output},
-        {"--flag", nullptr, &got.flag, nullptr, 0},
-        {"--pair", got.pair, nullptr,
-            [](const std::string& word) { return word == "bad" ? "bad --pair word" : ""; }, 2},
-    };
-    Arguments args(words);
-    got.problem = readFileArguments(args, options, got.path);
-    return got;
+    return word != "bad";
 }
 
-TEST(ReadFileArguments, ToldTheFirstWrongWord)
+// FILE, then an optional EXTRA; -o/--output FILE, -q/--quiet, --pair A B
+// (neither "bad"), --pick one|two.
+const CommandSpec& testCommand()
+{
+    static const CommandSpec command = {"test", "a command for the tests",
+        {{"FILE", "", false, true}, {"EXTRA", "", true}},
+        {
+            {"output", 'o', "FILE", "", nullptr, {}},
+            {"quiet", 'q', nullptr, "", nullptr, {}},
+            {"pair", 0, "A B", "", nullptr, {notBad, "no bad word"}},
+            {"pick", 0, "NAME", "", nullptr, {nullptr, nullptr, "one two"}},
+        }};
+    return command;
+}
+
+CommandLineReading read(const std::vector<std::string>& words)
+{
+    return readCommandLine(testCommand(), words);
+}
+
+TEST(ReadCommandLine, ToldTheFirstWrongWord)
 {
     const struct {
         std::vector<std::string> words;
         const char* problem;
     } cases[] = {
-        {{}, "needs a FILE"},
-        {{"-o", "out"}, "needs a FILE"},
-        {{"", ""}, "needs a FILE"},
-        {{"a", "b"}, "takes one FILE"},
-        {{"a", "b", "--x"}, "takes one FILE"},
-        {{"a", "--x", "b"}, "unknown option '--x'"},
+        {{}, "needs FILE"},
+        {{"-o", "out"}, "needs FILE"},
+        {{"a", "b", "c"}, "takes FILE and EXTRA only, not also 'c'"},
+        {{"a", "b", "c", "--x"}, "takes FILE and EXTRA only, not also 'c'"},
+        {{"a", "--x", "b", "c"}, "unknown option '--x'"},
+        {{"a", "--x=1"}, "unknown option '--x'"},
+        {{"a", "-x"}, "unknown option '-x'"},
+        {{"a", "-qx"}, "unknown option '-x'"},
+        {{"a", "-xq"}, "unknown option '-xq'"},
         {{"--x", "-o"}, "unknown option '--x'"},
-        {{"a", "-o"}, "option -o needs a value"},
-        {{"a", "--pair", "1"}, "option --pair needs a value"},
-        {{"--pair", "bad", "--x"}, "bad --pair word"},
-        {{"--pair", "1", "bad", "a", "b"}, "bad --pair word"},
+        {{"a", "-o"}, "option -o needs a value (FILE)"},
+        {{"a", "--output"}, "option --output needs a value (FILE)"},
+        {{"a", "--pair", "1"}, "option --pair needs 2 values (A B)"},
+        {{"a", "--pair=1"}, "option --pair needs 2 values (A B)"},
+        {{"--pair", "bad", "--x"}, "--pair needs no bad word, not 'bad'"},
+        {{"--pair", "1", "bad", "a", "b", "c"}, "--pair needs no bad word, not 'bad'"},
+        {{"a", "--pick", "three"}, "--pick needs one or two, not 'three'"},
+        {{"a", "--pick=", "one"}, "--pick needs one or two, not ''"},
+        {{"a", "--quiet=yes"}, "option --quiet takes no value, not 'yes'"},
+        {{"a", "--help=yes"}, "option --help takes no value, not 'yes'"},
+        // A wrong word before a request for help is told; after it, not.
+        {{"--x", "--help"}, "unknown option '--x'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));
-        EXPECT_EQ(read(c.words).problem, c.problem);
+        const CommandLineReading reading = read(c.words);
+        EXPECT_EQ(reading.problem, c.problem);
+        EXPECT_FALSE(reading.help);
     }
 }
 
-TEST(ReadFileArguments, PutsEachWordInItsPlace)
+TEST(ReadCommandLine, PutsEachWordInItsPlace)
 {
-    const Reading got = read({"-o", "--flag", "--pair", "1", "2", "-", "-o", "out"});
-    EXPECT_EQ(got.problem, "");
-    EXPECT_EQ(got.path, "-"); // a lone dash is no option
-    EXPECT_EQ(got.output, "out"); // the last -o stands; its word is taken as it is
-    EXPECT_FALSE(got.flag);
-    EXPECT_EQ(got.pair[0], "1");
-    EXPECT_EQ(got.pair[1], "2");
-
-    EXPECT_EQ(read({"", "a"}).path, "a"); // an empty word names no FILE
-    EXPECT_TRUE(read({"a", "--flag"}).flag);
+    using Values = std::vector<std::string>;
+    const struct {
+        std::vector<std::string> words;
+        Values operands;
+        const char* option; // the option looked at, and its last values
+        Values values;
+    } cases[] = {
+        {{"a", "-o", "out"}, {"a"}, "-o", {"out"}},
+        {{"a", "-oout"}, {"a"}, "--output", {"out"}},
+        {{"a", "--output=out"}, {"a"}, "-o", {"out"}},
+        {{"a", "--output=a=b"}, {"a"}, "-o", {"a=b"}},
+        {{"a", "--output="}, {"a"}, "-o", {""}},
+        {{"-o", "x", "a", "-o", "y"}, {"a"}, "-o", {"y"}}, // the last stands
+        {{"-qoout", "a"}, {"a"}, "-o", {"out"}}, // a flag, then -o with the rest
+        {{"-oq", "a"}, {"a"}, "-o", {"q"}},
+        {{"a", "-q"}, {"a"}, "--quiet", {}},
+        {{"--pair", "1", "2", "a"}, {"a"}, "--pair", {"1", "2"}},
+        {{"--pair=1", "2", "a"}, {"a"}, "--pair", {"1", "2"}},
+        // A value is taken as it is, whatever it looks like.
+        {{"a", "-o", "-h"}, {"a"}, "-o", {"-h"}},
+        {{"a", "-o", "--help"}, {"a"}, "-o", {"--help"}},
+        {{"a", "-o", "--"}, {"a"}, "-o", {"--"}},
+        {{"--pair", "-q", "--x", "a"}, {"a"}, "--pair", {"-q", "--x"}},
+        // A lone dash, and a dash before a digit, are operands.
+        {{"-", "-1"}, {"-", "-1"}, "-o", {}},
+        {{"-0.5", "-.5"}, {"-0.5", "-.5"}, "-o", {}},
+        // After --, every word is an operand, -- too.
+        {{"--", "-o", "--help"}, {"-o", "--help"}, "-o", {}},
+        {{"-o", "x", "--", "--"}, {"--"}, "-o", {"x"}},
+        {{"", "a"}, {"", "a"}, "-o", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.words));
+        const CommandLineReading reading = read(c.words);
+        EXPECT_EQ(reading.problem, "");
+        EXPECT_FALSE(reading.help);
+        EXPECT_EQ(reading.arguments.operands, c.operands);
+        const ParsedArguments& got = reading.arguments;
+        EXPECT_EQ(got.has(c.option), !c.values.empty() || std::string(c.option) == "--quiet");
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(got.value(c.option, i, "none"), c.values[i]);
+    }
 }
 
-TEST(ReadArguments, HandsEveryOtherWordToTheCommand)
+TEST(ReadCommandLine, HelpOnlyWhereAnOptionCanStand)
 {
-    std::vector<std::string> seen;
-    Arguments args({"3", "-", "4", "--seed", "7", "5"});
-    auto operand = [&seen](const std::string& word) {
-        seen.push_back(word);
-        return word == "5" ? "no fives" : "";
+    const struct {
+        std::vector<std::string> words;
+        bool help;
+    } cases[] = {
+        {{"--help"}, true}, // before the operands are complete
+        {{"-h"}, true},
+        {{"a", "--help", "--x"}, true}, // words after it are not read
+        {{"-qh"}, true},
+        {{"a", "-o", "--help"}, false}, // a value
+        {{"a", "-o", "-h"}, false},
+        {{"a", "--pair", "--help", "-h"}, false},
+        {{"a", "--", "--help"}, false}, // an operand
+        {{"a", "-oh"}, false}, // -o's value
+        {{"a", "--helpful"}, false}, // no such option
     };
-    const std::string problem = readArguments(args, {{"--seed", nullptr}}, operand);
-    EXPECT_EQ(problem, "no fives");
-    EXPECT_EQ(seen, (std::vector<std::string> {"3", "-", "4", "5"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.words));
+        EXPECT_EQ(read(c.words).help, c.help);
+    }
+}
+
+TEST(OptionTable, NamesAndValueCounts)
+{
+    const std::vector<OptionSpec>& options = testCommand().options;
+    EXPECT_EQ(optionName(options[0]), "--output");
+    EXPECT_EQ(valueCount(options[0]), 1U);
+    EXPECT_EQ(valueCount(options[1]), 0U);
+    EXPECT_EQ(valueCount(options[2]), 2U);
+    EXPECT_TRUE(isNamed(options[0], "-o"));
+    EXPECT_TRUE(isNamed(options[0], "--output"));
+    EXPECT_FALSE(isNamed(options[0], "--o"));
+    EXPECT_FALSE(isNamed(options[2], "-p"));
+    EXPECT_EQ(wantedText(options[3].rule), "one or two");
 }
 
 } // namespace

@@ -8,24 +8,44 @@ import unittest
 
 from mazetool import fixture, run
 
-COMMANDS = ["gen", "check", "convert", "solve", "render"]
+COMMANDS = ["gen", "check", "convert", "solve", "render", "help"]
 
-# command and arguments, the start of the usage line on stderr (status 2)
+# command and arguments, the message after "mazetool: " on stderr (status 2,
+# followed by the command's usage line)
 WRONG_ARGUMENTS = [
-    (["check"], "usage: mazetool check FILE\n"),
-    (["check", "a.maze", "b.maze"], "usage: mazetool check FILE\n"),
-    (["check", "--strict", "a.maze"], "usage: mazetool check FILE\n"),
-    (["convert", "x", "--from", "svg"], "usage: mazetool convert"),
-    (["convert", "x", "--to", "svg"], "usage: mazetool convert"),
-    (["convert", "x", "--from", "posts", "--to", "posts"], "usage: mazetool convert"),
-    (["convert", "x", "-o"], "usage: mazetool convert"),
-    (["solve"], "usage: mazetool solve FILE"),
-    (["solve", "a.maze", "--format", "svg"], "usage: mazetool solve FILE"),
-    (["solve", "a.maze", "--format"], "usage: mazetool solve FILE"),
-    (["solve", "a.maze", "b.maze"], "usage: mazetool solve FILE"),
-    (["render", "a.maze", "--cell", "0"], "usage: mazetool render FILE"),
-    (["render", "a.maze", "--cell", "big"], "usage: mazetool render FILE"),
-    (["render", "a.maze", "--svg"], "usage: mazetool render FILE"),
+    (["check"], "check: needs FILE"),
+    (["check", "a.maze", "b.maze"], "check: takes FILE only, not also 'b.maze'"),
+    (["check", "--strict", "a.maze"], "check: unknown option '--strict'"),
+    (["check", "-x", "a.maze"], "check: unknown option '-x'"),
+    (["convert", "x", "--from", "svg"], "convert: --from needs posts, not 'svg'"),
+    (["convert", "x", "--to", "svg"], "convert: --to needs posts, not 'svg'"),
+    (["convert", "x", "--from", "posts", "--to", "posts"], "convert: give --from posts or --to posts, not both"),
+    (["convert", "x", "-o"], "convert: option -o needs a value (FILE)"),
+    (["convert", "x", "--output"], "convert: option --output needs a value (FILE)"),
+    (["solve"], "solve: needs FILE"),
+    (["solve", "a.maze", "--format", "svg"], "solve: --format needs cells or posts, not 'svg'"),
+    (["solve", "a.maze", "--format"], "solve: option --format needs a value (NAME)"),
+    (["solve", "a.maze", "b.maze"], "solve: takes FILE only, not also 'b.maze'"),
+    (["render", "a.maze", "--cell", "0"], "render: --cell needs a size in pixels above 0 and up to 10000, not '0'"),
+    (["render", "a.maze", "--cell", "big"], "render: --cell needs a size in pixels above 0 and up to 10000, not 'big'"),
+    (["render", "a.maze", "--cell=-h"], "render: --cell needs a size in pixels above 0 and up to 10000, not '-h'"),
+    (["render", "a.maze", "--svg"], "render: unknown option '--svg'"),
+    (["render", "a.maze", "--solution=yes"], "render: option --solution takes no value, not 'yes'"),
+    (["help", "frob"], "help: unknown command 'frob'"),
+    (["help", "gen", "check"], "help: takes COMMAND only, not also 'check'"),
+    # --help asks for help only where an option can stand.
+    (["check", "--", "--help", "b"], "check: takes FILE only, not also 'b'"),
+    (["check", "--bogus", "--help"], "check: unknown option '--bogus'"),
+    (["gen", "3", "3", "-o"], "gen: option -o needs a value (FILE)"),
+]
+
+# mazetool's own words that are wrong (status 2, then its usage)
+WRONG_PROGRAM_ARGUMENTS = [
+    ([], "needs a COMMAND"),
+    (["frob", "a.maze"], "unknown command 'frob'"),
+    (["-x"], "unknown option '-x'"),
+    (["--seed=3"], "unknown option '--seed=3'"),
+    (["--help", "gen"], "--help takes nothing after it, not 'gen'"),
 ]
 
 NO_CELLS = fixture("no-cells.maze")
@@ -33,17 +53,17 @@ NO_SUCH = fixture("no-such.maze")
 EMPTY = NO_CELLS + ":1:1: grid size 0 x 5 has no cells; the maze is empty\n"
 MISSING = "cannot open '%s': No such file or directory\n" % NO_SUCH
 
-# command and arguments, stdout, stderr (status 2): check reports on stdout,
-# the others on stderr, each in the viewer's words.
+# command and arguments, stdout, stderr (status 2): what check finds in a
+# file is its report, on stdout; every error is on stderr.
 UNLOADABLE = [
     (["check", NO_CELLS], EMPTY, ""),
-    (["check", NO_SUCH], MISSING, ""),
-    (["convert", NO_CELLS, "--to", "posts"], "", EMPTY),
-    (["convert", NO_SUCH, "--to", "posts"], "", MISSING),
-    (["solve", NO_CELLS], "", EMPTY),
-    (["solve", NO_SUCH], "", MISSING),
-    (["render", NO_CELLS], "", EMPTY),
-    (["render", NO_SUCH], "", MISSING),
+    (["check", NO_SUCH], "", "mazetool: " + MISSING),
+    (["convert", NO_CELLS, "--to", "posts"], "", "mazetool: " + EMPTY),
+    (["convert", NO_SUCH, "--to", "posts"], "", "mazetool: " + MISSING),
+    (["solve", NO_CELLS], "", "mazetool: " + EMPTY),
+    (["solve", NO_SUCH], "", "mazetool: " + MISSING),
+    (["render", NO_CELLS], "", "mazetool: " + EMPTY),
+    (["render", NO_SUCH], "", "mazetool: " + MISSING),
 ]
 
 # Every command that writes a file, with what it reads.
@@ -57,39 +77,36 @@ WRITERS = [
 
 
 class ProgramUsage(unittest.TestCase):
-    def assert_usage(self, text):
-        lines = text.splitlines()
-        self.assertEqual(lines[0], "usage: mazetool COMMAND ARGUMENTS")
-        self.assertEqual([line.split()[1] for line in lines[1:-1]], COMMANDS)
-        self.assertEqual(lines[-1], "See mazetool(1).")
-
-    def test_no_command_prints_the_usage_on_stderr_and_exits_2(self):
-        result = run()
-        self.assertEqual((result.status, result.out), (2, ""))
-        self.assert_usage(result.err)
-
-    def test_help_prints_the_usage_on_stdout(self):
-        for word in ("help", "--help", "-h"):
-            with self.subTest(word):
-                result = run(word)
+    def test_help_prints_every_command_on_stdout(self):
+        for words in (["help"], ["--help"], ["-h"]):
+            with self.subTest(words):
+                result = run(*words)
                 self.assertEqual((result.status, result.err), (0, ""))
-                self.assert_usage(result.out)
+                lines = result.out.splitlines()
+                self.assertEqual(lines[0], "usage: mazetool COMMAND [ARGUMENT]...")
+                synopses = [line.split()[1] for line in lines if line.startswith("  mazetool ")]
+                self.assertEqual(synopses, COMMANDS)
 
-    def test_unknown_command_is_named_before_the_usage(self):
-        result = run("frob", "a.maze")
-        self.assertEqual((result.status, result.out), (2, ""))
-        first, rest = result.err.split("\n", 1)
-        self.assertEqual(first, "mazetool: unknown command 'frob'")
-        self.assert_usage(rest)
-
-
-class CommandArguments(unittest.TestCase):
-    def test_wrong_arguments_give_usage_and_status_2(self):
-        for args, usage in WRONG_ARGUMENTS:
+    def test_wrong_program_arguments_give_its_usage_and_status_2(self):
+        for args, message in WRONG_PROGRAM_ARGUMENTS:
             with self.subTest(args=args):
                 result = run(*args)
                 self.assertEqual((result.status, result.out), (2, ""))
-                self.assertIn(usage, result.err)
+                self.assertEqual(result.err, "mazetool: %s\nusage: mazetool COMMAND [ARGUMENT]...\n"
+                                 "Try 'mazetool --help'.\n" % message)
+
+
+class CommandArguments(unittest.TestCase):
+    def test_wrong_arguments_give_the_message_usage_and_status_2(self):
+        for args, message in WRONG_ARGUMENTS:
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual((result.status, result.out), (2, ""))
+                lines = result.err.splitlines()
+                self.assertEqual(len(lines), 3, result.err)
+                self.assertEqual(lines[0], "mazetool: " + message)
+                self.assertTrue(lines[1].startswith("usage: mazetool %s " % args[0]), lines[1])
+                self.assertEqual(lines[2], "Try 'mazetool help %s'." % args[0])
 
     def test_unloadable_file_exits_2_with_the_viewer_message(self):
         for args, out, err in UNLOADABLE:

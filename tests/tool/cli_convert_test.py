@@ -73,7 +73,7 @@ class FromPosts(unittest.TestCase):
                 path = scratch.write("broken.posts", drawing)
                 result = run("convert", path, "--from", "posts")
                 self.assertEqual(result.status, 2)
-                self.assertEqual(result.err, "%s:%s: %s\n" % (path, place, message))
+                self.assertEqual(result.err, "mazetool: %s:%s: %s\n" % (path, place, message))
                 self.assertEqual(result.out, "")
 
     def test_several_goals_take_the_first_and_say_so(self):
@@ -81,7 +81,7 @@ class FromPosts(unittest.TestCase):
             path = scratch.write("goals.posts", "o---o---o\n| G   S |\no   o   o\n| G   G |\no---o---o\n")
             result = run("convert", path)
             self.assertEqual(result.status, 0)
-            self.assertEqual(result.err, "%s:4:3: 3 goal cells 'G'; taking the first, (1, 1) at 2:3\n" % path)
+            self.assertEqual(result.err, "mazetool: %s:4:3: 3 goal cells 'G'; taking the first, (1, 1) at 2:3\n" % path)
             self.assertTrue(result.out.endswith("\n1 2 1 1\n"), result.out)
 
 
@@ -99,7 +99,7 @@ class ToPosts(unittest.TestCase):
         result = run("convert", path, "--to", "posts")
         self.assertEqual(result.status, 0)
         self.assertEqual(result.out, "o---o---o\n| S | G |\no---o---o\n")
-        self.assertEqual(result.err, "%s: 1 shared side disagrees; drawn as the viewer draws them"
+        self.assertEqual(result.err, "mazetool: %s: 1 shared side disagrees; drawn as the viewer draws them"
                          " (mazetool check %s lists it)\n" % (path, path))
 
     def test_several_disagreeing_sides_are_counted(self):
@@ -110,7 +110,7 @@ class ToPosts(unittest.TestCase):
             result = run("convert", path, "--to", "posts")
             self.assertEqual(result.status, 0)
             self.assertEqual(result.out, "o---o---o---o\n| S |     G |\no---o---o---o\n")
-            self.assertEqual(result.err, "%s: 2 shared sides disagree; drawn as the viewer draws them"
+            self.assertEqual(result.err, "mazetool: %s: 2 shared sides disagree; drawn as the viewer draws them"
                              " (mazetool check %s lists them)\n" % (path, path))
 
 

@@ -20,15 +20,23 @@ EXAMPLES = [
 
 WRONG = [
     (["5"], "needs ROWS and COLS"),
-    (["0", "5"], "ROWS and COLS must be whole numbers from 1 on, not '0'"),
-    (["5", "x"], "ROWS and COLS must be whole numbers from 1 on, not 'x'"),
+    (["0", "5"], "ROWS must be a whole number from 1 on, not '0'"),
+    (["5", "x"], "COLS must be a whole number from 1 on, not 'x'"),
+    (["-1", "5"], "ROWS cannot be negative, not '-1'"),
+    (["5", "-0"], "COLS must be a whole number from 1 on, not '-0'"),
+    (["5", "-99999999999999999999"], "COLS cannot be negative, not '-99999999999999999999'"),
+    (["5", "5", "6"], "takes ROWS and COLS only, not also '6'"),
     (["5000", "5000"], "5000 x 5000 cells exceeds the limit of 16777216 cells"),
     (["4194305", "1"], "grid size 4194305 x 1 has a side longer than the limit of 4194304 cells"),
-    (["5", "5", "--algorithm", "prim"], "unknown algorithm 'prim' (backtracker, kruskal or wilson)"),
+    (["5", "5", "--algorithm", "prim"], "--algorithm needs backtracker, kruskal or wilson, not 'prim'"),
     (["5", "5", "--seed", "-1"], "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"),
+    (["5", "5", "--seed", "-h"], "--seed needs a whole number from 0 to 18446744073709551615, not '-h'"),
+    (["5", "5", "--seed=--help"], "--seed needs a whole number from 0 to 18446744073709551615, not '--help'"),
     (["5", "5", "--braid", "1.5"], "--braid needs a fraction from 0 to 1, not '1.5'"),
+    (["5", "5", "--braid", " 0.5"], "--braid needs a fraction from 0 to 1, not ' 0.5'"),
     (["3", "3", "--start", "4", "1"], "start cell (4, 1) is outside the 3 x 3 grid"),
-    (["3", "3", "--goal", "1"], "option --goal needs a value"),
+    (["3", "3", "--start", "1", "-h"], "--start needs a row and a column counted from 1, not '-h'"),
+    (["3", "3", "--goal", "1"], "option --goal needs 2 values (R C)"),
     (["3", "3", "--size"], "unknown option '--size'"),
 ]
 
@@ -100,7 +108,7 @@ class Generate(unittest.TestCase):
             with self.subTest(args=args):
                 result = run("gen", *args)
                 self.assertEqual(result.status, 2)
-                self.assertTrue(result.err.startswith("mazetool gen: %s\nusage: mazetool gen ROWS COLS" % message), result.err)
+                self.assertTrue(result.err.startswith("mazetool: gen: %s\nusage: mazetool gen ROWS COLS" % message), result.err)
                 self.assertEqual(result.out, "")
 
 

@@ -53,7 +53,7 @@ class Solve(unittest.TestCase):
             with self.subTest(name):
                 result = run("solve", fixture(name))
                 self.assertEqual(result.status, 1)
-                self.assertTrue(result.err.endswith("%s: %s\n" % (fixture(name), message)), result.err)
+                self.assertTrue(result.err.endswith("mazetool: %s: %s\n" % (fixture(name), message)), result.err)
                 self.assertEqual(result.out, "")
 
     def test_posts_format_marks_the_path(self):

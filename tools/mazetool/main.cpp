@@ -1,56 +1,58 @@
 // mazetool: makes, checks, converts, solves and draws maze files for the
 // maze viewer, with the viewer's own loader and movement rules.
 #include "common/standard_streams.h"
-#include "common/version.h"
-#include "tools/mazetool/commands/commands.h"
+#include "tools/mazetool/commands/invocation.h"
+#include "tools/mazetool/commands/messages.h"
 
-#include <cstring>
 #include <iostream>
+#include <new>
 
 namespace {
 
-void printUsage(std::ostream& out)
+// What goes to stdout must arrive: a lost help text is an error too.
+int printed(const std::string& text)
 {
-    out << "usage: mazetool COMMAND ARGUMENTS\n";
-    for (const Subcommand* command = subcommands(); command->name != nullptr; ++command)
-        out << "       mazetool " << command->usage << '\n';
-    out << "See mazetool(1).\n";
+    std::cout << text << std::flush;
+    if (std::cout)
+        return statusGood;
+    printError("cannot write to standard output");
+    return statusFailure;
+}
+
+// The one place a command's failure is told and its status picked.
+int run(const Invocation& invocation)
+{
+    const Subcommand& command = *invocation.command;
+    try {
+        return command.run(invocation.arguments, Stage::all);
+    } catch (const UsageProblem& problem) {
+        printError(std::string(command.spec.name) + ": " + problem.what());
+        std::cerr << usageAfterProblem(&command);
+    } catch (const std::bad_alloc&) {
+        printError(std::string("not enough memory for ") + command.spec.name);
+    }
+    return statusFailure;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before anything opens a descriptor: see standard_streams.h.
     if (!openStandardStreams())
         return statusFailure;
-    if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "version") == 0)) {
-        std::cout << "mazetool " << mazeVersion << '\n' << std::flush;
-        return std::cout ? statusGood : fileError("cannot write to standard output");
-    }
-    if (argc < 2) {
-        printUsage(std::cerr);
+    const Invocation invocation = readInvocation(std::vector<std::string>(argv + 1, argv + argc));
+    switch (invocation.action) {
+    case Invocation::Action::print:
+        return printed(invocation.text);
+    case Invocation::Action::fail:
+        printError(invocation.problem);
+        std::cerr << invocation.usage;
         return statusFailure;
+    case Invocation::Action::run:
+        break;
     }
-    const char* name = argv[1];
-    if (std::strcmp(name, "--help") == 0 || std::strcmp(name, "-h") == 0
-        || std::strcmp(name, "help") == 0) {
-        printUsage(std::cout);
-        return statusGood;
-    }
-    for (const Subcommand* command = subcommands(); command->name != nullptr; ++command) {
-        if (std::strcmp(command->name, name) != 0)
-            continue;
-        std::vector<std::string> words(argv + 2, argv + argc);
-        for (const std::string& word : words) {
-            if (word == "--help" || word == "-h") {
-                std::cout << "usage: mazetool " << command->usage << '\n';
-                return statusGood;
-            }
-        }
-        Arguments args(std::move(words));
-        return command->run(args);
-    }
-    std::cerr << "mazetool: unknown command '" << name << "'\n";
-    printUsage(std::cerr);
-    return statusFailure;
+    const int status = run(invocation);
+    std::cout.flush();
+    return status;
 }

@@ -1,97 +1,269 @@
-// The table-driven reading of options, and strict number parsing: the
-// whole word must be the number.
+// The parser for every command's words: the syntax is described in
+// arguments.h; the messages name the word that is wrong.
 #include "tools/mazetool/commands/arguments.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Where an option can stand, a word is an option when it starts with a dash
+// and is not a lone dash nor a negative number.
 bool looksLikeOption(const std::string& word)
 {
-    return word.size() > 1 && word[0] == '-';
+    return word.size() > 1 && word[0] == '-' && !isDigit(word[1])
+        && !(word[1] == '.' && word.size() > 2 && isDigit(word[2]));
 }
+
+std::string quoted(const std::string& word)
+{
+    return "'" + word + "'";
+}
+
+// "ROWS and COLS", "FILE", "FILE, A and B".
+std::string operandList(const std::vector<OperandSpec>& operands, bool requiredOnly)
+{
+    std::vector<std::string> names;
+    for (const OperandSpec& operand : operands) {
+        if (!requiredOnly || !operand.optional)
+            names.emplace_back(operand.name);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+bool accepted(const ValueRule& rule, const std::string& word)
+{
+    if (rule.accepts != nullptr)
+        return rule.accepts(word);
+    const std::vector<std::string> choices = choiceList(rule);
+    return choices.empty() || std::find(choices.begin(), choices.end(), word) != choices.end();
+}
+
+class Reader {
+public:
+    Reader(const CommandSpec& command, const std::vector<std::string>& words)
+        : command_(command)
+        , words_(words)
+    {
+    }
+
+    CommandLineReading read()
+    {
+        bool optionsEnded = false;
+        while (next_ < words_.size() && !reading_.help && reading_.problem.empty()) {
+            const std::string& word = words_[next_++];
+            if (optionsEnded || !looksLikeOption(word))
+                operand(word);
+            else if (word == "--")
+                optionsEnded = true;
+            else if (word.compare(0, 2, "--") == 0)
+                longOption(word);
+            else
+                shortOptions(word);
+        }
+        if (!reading_.help && reading_.problem.empty())
+            checkOperandCount();
+        return std::move(reading_);
+    }
+
+private:
+    void operand(const std::string& word)
+    {
+        if (reading_.arguments.operands.size() >= command_.operands.size()) {
+            fail(command_.operands.empty()
+                    ? "takes no operand, not " + quoted(word)
+                    : "takes " + operandList(command_.operands, false) + " only, not also "
+                        + quoted(word));
+            return;
+        }
+        reading_.arguments.operands.push_back(word);
+    }
+
+    void longOption(const std::string& word)
+    {
+        const std::size_t equals = word.find('=');
+        const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
+        if (name == "help") {
+            if (equals == std::string::npos)
+                reading_.help = true;
+            else
+                fail("option --help takes no value, not " + quoted(word.substr(equals + 1)));
+            return;
+        }
+        const auto found = std::find_if(command_.options.begin(), command_.options.end(),
+            [&name](const OptionSpec& option) {
+                return option.longName != nullptr && name == option.longName;
+            });
+        if (found == command_.options.end()) {
+            fail("unknown option " + quoted(word.substr(0, equals)));
+            return;
+        }
+        if (equals == std::string::npos) {
+            takeValues(*found, "--" + name, {});
+            return;
+        }
+        if (found->valueNames == nullptr) {
+            fail("option --" + name + " takes no value, not " + quoted(word.substr(equals + 1)));
+            return;
+        }
+        takeValues(*found, "--" + name, {word.substr(equals + 1)});
+    }
+
+    // One word of short options: flags, then at most one option with a
+    // value, which takes the rest of the word when there is any.
+    void shortOptions(const std::string& word)
+    {
+        for (std::size_t at = 1; at < word.size(); ++at) {
+            const char letter = word[at];
+            if (letter == 'h') {
+                reading_.help = true;
+                return;
+            }
+            const auto found = std::find_if(command_.options.begin(), command_.options.end(),
+                [letter](const OptionSpec& option) { return option.shortName == letter; });
+            if (found == command_.options.end()) {
+                // A word that is no short option at all is told whole.
+                fail("unknown option " + quoted(at == 1 ? word : std::string("-") + letter));
+                return;
+            }
+            const std::string typed = std::string("-") + letter;
+            if (found->valueNames == nullptr) {
+                takeValues(*found, typed, {});
+                continue;
+            }
+            if (at + 1 < word.size())
+                takeValues(*found, typed, {word.substr(at + 1)});
+            else
+                takeValues(*found, typed, {});
+            return;
+        }
+    }
+
+    // The option's values: those already at hand, then the next words.
+    // Messages name the option as it was typed.
+    void takeValues(
+        const OptionSpec& option, const std::string& typed, std::vector<std::string> values)
+    {
+        const std::size_t wanted = valueCount(option);
+        while (values.size() < wanted) {
+            if (next_ >= words_.size()) {
+                fail("option " + typed + " needs "
+                    + (wanted == 1 ? "a value" : std::to_string(wanted) + " values") + " ("
+                    + option.valueNames + ")");
+                return;
+            }
+            values.push_back(words_[next_++]);
+        }
+        for (const std::string& value : values) {
+            if (!accepted(option.rule, value)) {
+                fail(typed + " needs " + wantedText(option.rule) + ", not " + quoted(value));
+                return;
+            }
+        }
+        reading_.arguments.given.push_back({&option, std::move(values)});
+    }
+
+    void checkOperandCount()
+    {
+        const std::size_t required = static_cast<std::size_t>(
+            std::count_if(command_.operands.begin(), command_.operands.end(),
+                [](const OperandSpec& operand) { return !operand.optional; }));
+        if (reading_.arguments.operands.size() < required)
+            fail("needs " + operandList(command_.operands, true));
+    }
+
+    void fail(std::string message) { reading_.problem = std::move(message); }
+
+    const CommandSpec& command_;
+    const std::vector<std::string>& words_;
+    std::size_t next_ = 0;
+    CommandLineReading reading_;
+};
 
 } // namespace
 
-std::string readArguments(
-    Arguments& args, const std::vector<Option>& options, const WordCheck& operand)
+std::string optionName(const OptionSpec& option)
 {
-    while (!args.done()) {
-        const std::string word = args.take();
-        const auto named = std::find_if(options.begin(), options.end(),
-            [&word](const Option& option) { return word == option.name; });
-        if (named == options.end()) {
-            if (looksLikeOption(word))
-                return "unknown option '" + word + "'";
-            std::string problem = operand(word);
-            if (!problem.empty())
-                return problem;
-            continue;
-        }
-        if (named->flag != nullptr)
-            *named->flag = true;
-        for (std::size_t i = 0; i < named->words; ++i) {
-            if (args.done())
-                return "option " + word + " needs a value";
-            const std::string value = args.take();
-            if (named->value != nullptr)
-                named->value[i] = value;
-            std::string problem = named->check ? named->check(value) : "";
-            if (!problem.empty())
-                return problem;
+    if (option.longName != nullptr)
+        return std::string("--") + option.longName;
+    return std::string("-") + option.shortName;
+}
+
+std::size_t valueCount(const OptionSpec& option)
+{
+    if (option.valueNames == nullptr)
+        return 0;
+    const std::string names = option.valueNames;
+    return 1 + static_cast<std::size_t>(std::count(names.begin(), names.end(), ' '));
+}
+
+std::vector<std::string> choiceList(const ValueRule& rule)
+{
+    std::vector<std::string> choices;
+    std::string word;
+    for (const char* c = rule.choices; ; ++c) {
+        if (*c == ' ' || *c == '\0') {
+            if (!word.empty())
+                choices.push_back(word);
+            word.clear();
+            if (*c == '\0')
+                break;
+        } else {
+            word += *c;
         }
     }
-    return "";
+    return choices;
 }
 
-std::string readFileArguments(
-    Arguments& args, const std::vector<Option>& options, std::string& path)
+std::string wantedText(const ValueRule& rule)
 {
-    // An empty word names no FILE: the next word may still be the one.
-    const std::string problem = readArguments(args, options, [&path](const std::string& word) {
-        if (!path.empty())
-            return std::string("takes one FILE");
-        path = word;
-        return std::string();
-    });
-    if (!problem.empty())
-        return problem;
-    return path.empty() ? "needs a FILE" : "";
+    if (rule.wants != nullptr)
+        return rule.wants;
+    const std::vector<std::string> choices = choiceList(rule);
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == choices.size() ? " or " : ", ";
+        text += choices[i];
+    }
+    return text.empty() ? "a value" : text;
 }
 
-bool parseInteger(const std::string& text, long long low, long long high, long long& value)
+bool isNamed(const OptionSpec& option, const std::string& name)
 {
-    long long parsed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end || parsed < low || parsed > high)
-        return false;
-    value = parsed;
-    return true;
+    if (name.size() == 2 && name[0] == '-' && name[1] != '-')
+        return option.shortName == name[1];
+    return option.longName != nullptr && name == std::string("--") + option.longName;
 }
 
-bool parseUnsigned(const std::string& text, std::uint64_t& value)
+bool ParsedArguments::has(const std::string& name) const
 {
-    std::uint64_t parsed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end)
-        return false;
-    value = parsed;
-    return true;
+    return std::any_of(given.begin(), given.end(),
+        [&name](const Given& entry) { return isNamed(*entry.option, name); });
 }
 
-bool parseReal(const std::string& text, double& value)
+std::string ParsedArguments::value(
+    const std::string& name, std::size_t i, const std::string& otherwise) const
 {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
+    for (auto entry = given.rbegin(); entry != given.rend(); ++entry) {
+        if (isNamed(*entry->option, name))
+            return i < entry->values.size() ? entry->values[i] : otherwise;
+    }
+    return otherwise;
+}
+
+CommandLineReading readCommandLine(
+    const CommandSpec& command, const std::vector<std::string>& words)
+{
+    return Reader(command, words).read();
 }

@@ -7,6 +7,7 @@
 #include "tools/mazetool/analysis/survey.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
+#include "tools/mazetool/commands/messages.h"
 #include "tools/mazetool/formats/text_problem.h"
 
 #include <algorithm>
@@ -51,10 +52,10 @@ public:
     }
     void warn(const FilePlace& place, const std::string& message)
     {
-        std::cout << describe(TextProblem {place.line, place.column, message}, path_) << '\n';
+        printLine(std::cout, describe(TextProblem {place.line, place.column, message}, path_));
         ++warnings_;
     }
-    void note(const std::string& message) { std::cout << path_ << ": note: " << message << '\n'; }
+    void note(const std::string& message) { printLine(std::cout, path_ + ": note: " + message); }
     std::size_t warnings() const { return warnings_; }
 
 private:
@@ -62,16 +63,14 @@ private:
     std::size_t warnings_ = 0;
 };
 
-} // namespace
-
-int runCheck(Arguments& args)
+int runCheck(const ParsedArguments& args, Stage stage)
 {
-    std::string path;
-    if (const std::string problem = readFileArguments(args, {}, path); !problem.empty())
-        return usageError("check", problem);
+    if (stage == Stage::readOnly)
+        return statusGood;
+    const std::string& path = args.operands[0];
 
     Maze maze;
-    const std::vector<LoadProblem> problems = loadAndReport(maze, path, std::cout);
+    const std::vector<LoadProblem> problems = loadAndReport(maze, path, Channel::report);
     if (maze.rows == 0)
         return statusFailure;
     const Grid grid(maze);
@@ -140,4 +139,17 @@ int runCheck(Arguments& args)
         report.note("not a perfect maze: " + count(found.loops, "loop", "loops") + ", "
             + count(unreachable, "cell", "cells") + " unreachable from the start");
     return report.warnings() > 0 ? statusWarning : statusGood;
+}
+
+} // namespace
+
+const Subcommand& checkCommand()
+{
+    static const Subcommand command = {
+        {"check",
+            "Tells everything in a maze file that makes the viewer show or obey it otherwise "
+            "than its author meant, one line each; exit status 1 when there is any.",
+            {{"FILE", "the maze file to check", false, true}}, {}},
+        runCheck};
+    return command;
 }

@@ -1,37 +1,56 @@
-// The subcommand table and the messages for wrong arguments.
+// The subcommand table, what the commands share, and help and version.
 #include "tools/mazetool/commands/commands.h"
 
-#include <cstring>
+#include "tools/mazetool/commands/help_text.h"
+#include "tools/mazetool/commands/messages.h"
+
 #include <iostream>
 
-const Subcommand* subcommands()
+const std::vector<const Subcommand*>& subcommands()
 {
-    static const Subcommand table[] = {
-        {"gen",
-            "gen ROWS COLS [--algorithm backtracker|kruskal|wilson] [--seed N] [--braid P] "
-            "[--start R C] [--goal R C] [-o FILE]",
-            runGen},
-        {"check", "check FILE", runCheck},
-        {"convert", "convert FILE [--from posts | --to posts] [-o OUT]", runConvert},
-        {"solve", "solve FILE [--format cells|posts] [-o OUT]", runSolve},
-        {"render", "render FILE [-o OUT.svg] [--solution] [--cell PIXELS]", runRender},
-        {nullptr, nullptr, nullptr},
-    };
-    return table;
+    static const std::vector<const Subcommand*> all = {&genCommand(), &checkCommand(),
+        &convertCommand(), &solveCommand(), &renderCommand(), &helpCommand()};
+    return all;
 }
 
-int usageError(const char* name, const std::string& message)
+const Subcommand* findSubcommand(const std::string& name)
 {
-    std::cerr << "mazetool " << name << ": " << message << '\n';
-    for (const Subcommand* command = subcommands(); command->name != nullptr; ++command) {
-        if (std::strcmp(command->name, name) == 0)
-            std::cerr << "usage: mazetool " << command->usage << '\n';
+    for (const Subcommand* command : subcommands()) {
+        if (name == command->spec.name)
+            return command;
     }
-    return statusFailure;
+    return nullptr;
 }
 
 int fileError(const std::string& message)
 {
-    std::cerr << "mazetool: " << message << '\n';
+    printError(message);
     return statusFailure;
+}
+
+namespace {
+
+int runHelp(const ParsedArguments& args, Stage stage)
+{
+    const Subcommand* about = nullptr;
+    if (!args.operands.empty()) {
+        about = findSubcommand(args.operands[0]);
+        if (about == nullptr)
+            throw UsageProblem("unknown command '" + args.operands[0] + "'");
+    }
+    if (stage == Stage::readOnly)
+        return statusGood;
+    std::cout << (about == nullptr ? summaryHelp() : commandHelp(about->spec));
+    return statusGood;
+}
+
+} // namespace
+
+const Subcommand& helpCommand()
+{
+    static const Subcommand command = {
+        {"help", "Shows the usage of mazetool, or every option of one COMMAND.",
+            {{"COMMAND", "the command to explain (default: all of them, in brief)", true}}, {}},
+        runHelp};
+    return command;
 }

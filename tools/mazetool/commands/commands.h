@@ -1,28 +1,41 @@
-// The subcommands of mazetool. Each reads the words after its name and
-// returns the exit status.
+// The subcommands of mazetool: each is its table of operands and options
+// (see arguments.h) and the function that does its work.
 #pragma once
 
 #include "tools/mazetool/commands/arguments.h"
 
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+// How far a command goes: `readOnly` reads and checks the arguments and
+// stops before any work (the argument fuzz target runs commands so), `all`
+// does the work.
+enum class Stage { readOnly, all };
 
 struct Subcommand {
-    const char* name;
-    const char* usage; // the synopsis after "mazetool "
-    int (*run)(Arguments& args);
+    CommandSpec spec;
+    // Returns the exit status, or throws UsageProblem.
+    int (*run)(const ParsedArguments& args, Stage stage) = nullptr;
 };
 
-int runGen(Arguments& args);
-int runCheck(Arguments& args);
-int runConvert(Arguments& args);
-int runSolve(Arguments& args);
-int runRender(Arguments& args);
+// Arguments that are wrong together, found by a command after they were read
+// (a size out of range, two options that exclude each other). The place
+// that runs the command prints it with the command's usage; status 2.
+struct UsageProblem : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
-// The table of subcommands, ended by an entry with a null name.
-const Subcommand* subcommands();
+const Subcommand& genCommand();
+const Subcommand& checkCommand();
+const Subcommand& convertCommand();
+const Subcommand& solveCommand();
+const Subcommand& renderCommand();
+const Subcommand& helpCommand();
 
-// Status 2, after "mazetool NAME: message" and the usage line on stderr.
-int usageError(const char* name, const std::string& message);
+// Every command, in the order --help lists them.
+const std::vector<const Subcommand*>& subcommands();
+const Subcommand* findSubcommand(const std::string& name);
 
 // Status 2, after "mazetool: message" on stderr: a file that cannot be
 // read or written.
@@ -32,3 +45,8 @@ int fileError(const std::string& message);
 constexpr int statusGood = 0;
 constexpr int statusWarning = 1; // check found faults; solve found no path
 constexpr int statusFailure = 2; // bad arguments, or input that is no maze
+
+// What several commands share: a file name as a value, and -o.
+inline constexpr ValueRule anyPath = {nullptr, "a file name", "", true};
+inline constexpr OptionSpec outputOption
+    = {"output", 'o', "FILE", "write the result to FILE", "standard output", anyPath};

@@ -21,9 +21,9 @@ int fromPosts(const std::string& path, Output& out)
     Maze maze;
     const PostsReading reading = readPosts(text, maze);
     for (const TextProblem& note : reading.notes)
-        std::cerr << describe(note, path) << '\n';
+        printError(describe(note, path));
     if (!reading.good) {
-        std::cerr << describe(reading.error, path) << '\n';
+        printError(describe(reading.error, path));
         return statusFailure;
     }
     writeMazeFile(maze, out);
@@ -33,46 +33,58 @@ int fromPosts(const std::string& path, Output& out)
 int toPosts(const std::string& path, Output& out)
 {
     Maze maze;
-    loadAndReport(maze, path, std::cerr);
+    loadAndReport(maze, path, Channel::errors);
     if (maze.rows == 0)
         return statusFailure;
     const std::size_t disagreements = survey(maze).disagreements.size();
     if (disagreements > 0) {
-        std::cerr << path << ": " << disagreements
-                  << (disagreements == 1 ? " shared side disagrees" : " shared sides disagree")
-                  << "; drawn as the viewer draws them (mazetool check " << path << " lists "
-                  << (disagreements == 1 ? "it" : "them") << ")\n";
+        const bool one = disagreements == 1;
+        printError(path + ": " + std::to_string(disagreements)
+            + (one ? " shared side disagrees" : " shared sides disagree")
+            + "; drawn as the viewer draws them (mazetool check " + path + " lists "
+            + (one ? "it" : "them") + ")");
     }
     if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol
         && inGrid(maze, maze.startRow, maze.startCol))
-        std::cerr << path << ": the goal is the start cell; the drawing shows only its 'S'\n";
+        printError(path + ": the goal is the start cell; the drawing shows only its 'S'");
     writePosts(maze, out);
     return statusGood;
 }
 
-} // namespace
-
-int runConvert(Arguments& args)
+int runConvert(const ParsedArguments& args, Stage stage)
 {
-    std::string path;
-    std::string output;
-    std::string from;
-    std::string to;
-    const std::vector<Option> options = {{"--from", &from}, {"--to", &to}, {"-o", &output}};
-    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
-        return usageError("convert", problem);
-    if (!from.empty() && from != "posts")
-        return usageError("convert", "can convert --from posts only, not '" + from + "'");
-    if (!to.empty() && to != "posts")
-        return usageError("convert", "can convert --to posts only, not '" + to + "'");
-    if (!from.empty() && !to.empty())
-        return usageError("convert", "give --from posts or --to posts, not both");
+    const std::string& path = args.operands[0];
+    const std::string output = args.value("--output");
+    const bool toPostsGiven = args.has("--to");
+    if (args.has("--from") && toPostsGiven)
+        throw UsageProblem("give --from posts or --to posts, not both");
+    if (stage == Stage::readOnly)
+        return statusGood;
 
     Output out;
     if (!out.open(output))
         return fileError(out.problem());
-    const int status = to.empty() ? fromPosts(path, out) : toPosts(path, out);
+    const int status = toPostsGiven ? toPosts(path, out) : fromPosts(path, out);
     if (!out.close())
         return fileError(out.problem());
     return status;
+}
+
+} // namespace
+
+const Subcommand& convertCommand()
+{
+    static const ValueRule format = {nullptr, nullptr, "posts"};
+    static const Subcommand command = {
+        {"convert",
+            "Reads a maze drawn as posts and walls and writes the maze file, or with --to "
+            "posts draws a maze file.",
+            {{"FILE", "the drawing, or with --to the maze file", false, true}},
+            {
+                {"from", 0, "FORMAT", "the form FILE is in", "posts", format},
+                {"to", 0, "FORMAT", "draw the maze file FILE in this form", nullptr, format},
+                outputOption,
+            }},
+        runConvert};
+    return command;
 }

@@ -3,6 +3,7 @@
 #include "maze/grid.h"
 #include "maze/grid_size.h"
 #include "tools/mazetool/commands/commands.h"
+#include "tools/mazetool/commands/numbers.h"
 #include "tools/mazetool/formats/maze_writer.h"
 #include "tools/mazetool/generators/generate.h"
 
@@ -10,6 +11,26 @@
 #include <random>
 
 namespace {
+
+bool isSeed(const std::string& word)
+{
+    std::uint64_t seed = 0;
+    return parseUnsigned(word, seed);
+}
+
+bool isFraction(const std::string& word)
+{
+    double fraction = 0;
+    return parseReal(word, fraction) && fraction >= 0 && fraction <= 1;
+}
+
+bool isCellNumber(const std::string& word)
+{
+    long long number = 0;
+    return parseInteger(word, 1, Maze::maxCells, number);
+}
+
+const ValueRule cellNumber = {isCellNumber, "a row and a column counted from 1"};
 
 struct GenOptions {
     long long rows = 0;
@@ -23,90 +44,60 @@ struct GenOptions {
     std::string output;
 };
 
-// A row or a column of --start or --goal, checked as it is read so that
-// the first wrong word is the one told.
-WordCheck cellNumber(const std::string& option)
+long long readSize(const std::string& name, const std::string& word)
 {
-    return [option](const std::string& text) {
-        long long number = 0;
-        if (!parseInteger(text, 1, Maze::maxCells, number))
-            return option + " needs a row and a column counted from 1, not '" + text + "'";
-        return std::string();
-    };
+    long long size = 0;
+    if (parseInteger(word, 1, Maze::maxCells, size))
+        return size;
+    // "-0" is no negative number; "-99999999999999999999" is one.
+    const bool negative = word.size() > 1 && word[0] == '-'
+        && word.find_first_not_of("0123456789", 1) == std::string::npos
+        && word.find_first_not_of('0', 1) != std::string::npos;
+    if (negative)
+        throw UsageProblem(name + " cannot be negative, not '" + word + "'");
+    throw UsageProblem(name + " must be a whole number from 1 on, not '" + word + "'");
 }
 
-// Reads the arguments; an empty result means they are fine.
-std::string readOptions(Arguments& args, GenOptions& options)
+// The options the table has read, as numbers, and the checks that need
+// more than one of them.
+GenOptions readOptions(const ParsedArguments& args)
 {
-    auto algorithm = [&options](const std::string& text) {
-        if (!parseAlgorithm(text, options.algorithm))
-            return "unknown algorithm '" + text + "' (backtracker, kruskal or wilson)";
-        return std::string();
-    };
-    auto seed = [&options](const std::string& text) {
-        if (!parseUnsigned(text, options.seed))
-            return "--seed needs a whole number from 0 to 18446744073709551615, not '" + text + "'";
-        return std::string();
-    };
-    auto braid = [&options](const std::string& text) {
-        if (!parseReal(text, options.braid) || options.braid < 0 || options.braid > 1)
-            return "--braid needs a fraction from 0 to 1, not '" + text + "'";
-        return std::string();
-    };
-    std::string start[2];
-    std::string goal[2];
-    const std::vector<Option> table = {
-        {"--algorithm", nullptr, nullptr, algorithm},
-        {"--seed", nullptr, &options.seeded, seed},
-        {"--braid", nullptr, nullptr, braid},
-        {"--start", start, nullptr, cellNumber("--start"), 2},
-        {"--goal", goal, nullptr, cellNumber("--goal"), 2},
-        {"-o", &options.output},
-    };
-    std::vector<std::string> sizes;
-    const std::string problem = readArguments(args, table, [&sizes](const std::string& word) {
-        sizes.push_back(word);
-        return std::string();
-    });
-    if (!problem.empty())
-        return problem;
-    // Given words have passed cellNumber, so they read as numbers.
-    for (int i = 0; i < 2; ++i) {
-        if (!start[0].empty())
-            parseInteger(start[i], 1, Maze::maxCells, options.start[i]);
-        if (!goal[0].empty())
-            parseInteger(goal[i], 1, Maze::maxCells, options.goal[i]);
+    GenOptions options;
+    options.rows = readSize("ROWS", args.operands[0]);
+    options.cols = readSize("COLS", args.operands[1]);
+    // Every value has passed its rule, so it reads.
+    parseAlgorithm(args.value("--algorithm", 0, "backtracker"), options.algorithm);
+    options.seeded = args.has("--seed");
+    if (options.seeded)
+        parseUnsigned(args.value("--seed"), options.seed);
+    if (args.has("--braid"))
+        parseReal(args.value("--braid"), options.braid);
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (args.has("--start"))
+            parseInteger(args.value("--start", i), 1, Maze::maxCells, options.start[i]);
+        if (args.has("--goal"))
+            parseInteger(args.value("--goal", i), 1, Maze::maxCells, options.goal[i]);
     }
-    if (sizes.size() != 2)
-        return "needs ROWS and COLS";
-    for (int i = 0; i < 2; ++i) {
-        long long& target = i == 0 ? options.rows : options.cols;
-        if (!parseInteger(sizes[static_cast<std::size_t>(i)], 1, Maze::maxCells, target))
-            return "ROWS and COLS must be whole numbers from 1 on, not '"
-                + sizes[static_cast<std::size_t>(i)] + "'";
-    }
+    options.output = args.value("--output");
     if (const SizeProblem size = checkGridSize(options.rows, options.cols); size != SizeProblem::none)
-        return sizeProblemText(size, options.rows, options.cols);
+        throw UsageProblem(sizeProblemText(size, options.rows, options.cols));
     if (options.goal[0] == 0) {
         options.goal[0] = options.rows;
         options.goal[1] = options.cols;
     }
     for (const long long* cell : {options.start, options.goal}) {
         if (!inGrid(cell[0], cell[1], options.rows, options.cols))
-            return outsideGridText(cell == options.start ? "start" : "goal", cell[0], cell[1],
-                options.rows, options.cols);
+            throw UsageProblem(outsideGridText(cell == options.start ? "start" : "goal", cell[0],
+                cell[1], options.rows, options.cols));
     }
-    return "";
+    return options;
 }
 
-} // namespace
-
-int runGen(Arguments& args)
+int runGen(const ParsedArguments& args, Stage stage)
 {
-    GenOptions options;
-    const std::string problem = readOptions(args, options);
-    if (!problem.empty())
-        return usageError("gen", problem);
+    GenOptions options = readOptions(args);
+    if (stage == Stage::readOnly)
+        return statusGood;
     if (!options.seeded) {
         // A seed of its own each run, told so that the maze can be made again.
         std::random_device device;
@@ -133,4 +124,32 @@ int runGen(Arguments& args)
     if (!out.close())
         return fileError(out.problem());
     return statusGood;
+}
+
+} // namespace
+
+const Subcommand& genCommand()
+{
+    static const Subcommand command = {
+        {"gen", "Writes a new perfect maze of ROWS x COLS cells as a maze file.",
+            {
+                {"ROWS", "the number of rows, 1 to 4194304"},
+                {"COLS", "the number of columns, 1 to 4194304; at most 16777216 cells in all"},
+            },
+            {
+                {"algorithm", 0, "NAME",
+                    "how to carve: backtracker long corridors, kruskal short dead ends, wilson "
+                    "every maze equally likely",
+                    "backtracker", {nullptr, nullptr, "backtracker kruskal wilson"}},
+                {"seed", 0, "N", "the same seed makes the same file on every machine",
+                    "drawn at random and told on stderr",
+                    {isSeed, "a whole number from 0 to 18446744073709551615"}},
+                {"braid", 0, "P", "open the fraction P of the dead ends into loops", "0",
+                    {isFraction, "a fraction from 0 to 1"}},
+                {"start", 0, "R C", "the start cell", "1 1", cellNumber},
+                {"goal", 0, "R C", "the goal cell", "the bottom-right cell", cellNumber},
+                outputOption,
+            }},
+        runGen};
+    return command;
 }

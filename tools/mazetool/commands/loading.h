@@ -3,11 +3,12 @@
 #pragma once
 
 #include "maze/maze.h"
+#include "tools/mazetool/commands/messages.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
-// Prints the loader's messages to `out` and returns them. The file is no
-// maze at all when the grid is left empty.
-std::vector<LoadProblem> loadAndReport(Maze& maze, const std::string& path, std::ostream& out);
+// Tells the loader's messages about the file's content on `channel`, a file
+// that cannot be opened or read as an error, and returns them all. The file
+// is no maze at all when the grid is left empty.
+std::vector<LoadProblem> loadAndReport(Maze& maze, const std::string& path, Channel channel);

@@ -2,31 +2,32 @@
 #include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
+#include "tools/mazetool/commands/numbers.h"
 #include "tools/mazetool/formats/svg_writer.h"
 
 #include <iostream>
 
-int runRender(Arguments& args)
+namespace {
+
+bool isCellSize(const std::string& word)
 {
-    std::string path;
-    std::string output;
-    bool solution = false;
+    double pixels = 0;
+    return parseReal(word, pixels) && pixels > 0 && pixels <= 10000;
+}
+
+int runRender(const ParsedArguments& args, Stage stage)
+{
+    if (stage == Stage::readOnly)
+        return statusGood;
+    const std::string& path = args.operands[0];
+    const std::string output = args.value("--output");
+    const bool solution = args.has("--solution");
     SvgLook look;
-    auto cellSize = [&look](const std::string& text) {
-        if (!parseReal(text, look.cellPixels) || look.cellPixels <= 0 || look.cellPixels > 10000)
-            return "--cell needs a size in pixels above 0 and up to 10000, not '" + text + "'";
-        return std::string();
-    };
-    const std::vector<Option> options = {
-        {"-o", &output},
-        {"--solution", nullptr, &solution, nullptr, 0},
-        {"--cell", nullptr, nullptr, cellSize},
-    };
-    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
-        return usageError("render", problem);
+    if (args.has("--cell"))
+        parseReal(args.value("--cell"), look.cellPixels);
 
     Maze maze;
-    loadAndReport(maze, path, std::cerr);
+    loadAndReport(maze, path, Channel::errors);
     if (maze.rows == 0)
         return statusFailure;
     int status = statusGood;
@@ -35,7 +36,7 @@ int runRender(Arguments& args)
         std::string problem;
         way = solveMaze(maze, problem);
         if (way.empty()) {
-            std::cerr << path << ": " << problem << "; drawn without a solution\n";
+            printError(path + ": " + problem + "; drawn without a solution");
             status = statusWarning;
         }
     }
@@ -46,4 +47,22 @@ int runRender(Arguments& args)
     if (!out.close())
         return fileError(out.problem());
     return status;
+}
+
+} // namespace
+
+const Subcommand& renderCommand()
+{
+    static const Subcommand command = {
+        {"render", "Writes an SVG picture of a maze as the viewer draws it.",
+            {{"FILE", "the maze file", false, true}},
+            {
+                outputOption,
+                {"solution", 0, nullptr, "draw the shortest way from the start to the goal", nullptr, {}},
+                {"cell", 0, "PIXELS", "the size of a cell in the picture",
+                    "the longer side of the picture 800 pixels",
+                    {isCellSize, "a size in pixels above 0 and up to 10000"}},
+            }},
+        runRender};
+    return command;
 }

@@ -23,27 +23,22 @@ void writeCells(const Grid& grid, const std::vector<CellIndex>& way, Output& out
     out.write(text);
 }
 
-} // namespace
-
-int runSolve(Arguments& args)
+int runSolve(const ParsedArguments& args, Stage stage)
 {
-    std::string path;
-    std::string format = "cells";
-    std::string output;
-    const std::vector<Option> options = {{"--format", &format}, {"-o", &output}};
-    if (const std::string problem = readFileArguments(args, options, path); !problem.empty())
-        return usageError("solve", problem);
-    if (format != "cells" && format != "posts")
-        return usageError("solve", "--format is cells or posts, not '" + format + "'");
+    if (stage == Stage::readOnly)
+        return statusGood;
+    const std::string& path = args.operands[0];
+    const std::string format = args.value("--format", 0, "cells");
+    const std::string output = args.value("--output");
 
     Maze maze;
-    loadAndReport(maze, path, std::cerr);
+    loadAndReport(maze, path, Channel::errors);
     if (maze.rows == 0)
         return statusFailure;
     std::string problem;
     const std::vector<CellIndex> way = solveMaze(maze, problem);
     if (way.empty()) {
-        std::cerr << path << ": " << problem << '\n';
+        printError(path + ": " + problem);
         return statusWarning;
     }
     Output out;
@@ -56,4 +51,23 @@ int runSolve(Arguments& args)
     if (!out.close())
         return fileError(out.problem());
     return statusGood;
+}
+
+} // namespace
+
+const Subcommand& solveCommand()
+{
+    static const Subcommand command = {
+        {"solve",
+            "Finds a shortest way from the start to the goal under the viewer's movement rules.",
+            {{"FILE", "the maze file", false, true}},
+            {
+                {"format", 0, "NAME",
+                    "cells: the number of steps, then each cell of the way; posts: a drawing "
+                    "with the way marked",
+                    "cells", {nullptr, nullptr, "cells posts"}},
+                outputOption,
+            }},
+        runSolve};
+    return command;
 }

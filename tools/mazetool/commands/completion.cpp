@@ -1,0 +1,147 @@
+// Writing the bash completion from the option tables. The script walks the
+// words before the cursor once, counting the values each option takes, so
+// it knows whether the cursor is at an option's value, an operand or
+// anywhere an option can stand.
+#include "tools/mazetool/commands/completion.h"
+
+#include "tools/mazetool/commands/commands.h"
+
+namespace {
+
+std::string join(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::vector<std::string> spellings(const OptionSpec& option)
+{
+    std::vector<std::string> names;
+    if (option.shortName != 0)
+        names.push_back(std::string("-") + option.shortName);
+    if (option.longName != nullptr)
+        names.push_back(std::string("--") + option.longName);
+    return names;
+}
+
+// The case arms of one command: how many values each option takes, what
+// completes them, the option names and what completes an operand.
+std::string commandCase(const Subcommand& command)
+{
+    const CommandSpec& spec = command.spec;
+    std::string counts;
+    std::string values;
+    std::vector<std::string> names;
+    for (const OptionSpec& option : spec.options) {
+        const std::vector<std::string> spelled = spellings(option);
+        names.insert(names.end(), spelled.begin(), spelled.end());
+        const std::string pattern = join(spelled);
+        std::string alternatives = pattern;
+        for (char& c : alternatives) {
+            if (c == ' ')
+                c = '|';
+        }
+        if (valueCount(option) == 0)
+            continue;
+        counts += "            " + alternatives + ") skip=" + std::to_string(valueCount(option)) + " ;;\n";
+        if (option.rule.isPath)
+            values += "            " + alternatives + ") _mazetool_files ;;\n";
+        else if (*option.rule.choices != '\0')
+            values += "            " + alternatives + ") _mazetool_words '" + option.rule.choices + "' ;;\n";
+        else
+            values += "            " + alternatives + ") ;;\n";
+    }
+    names.emplace_back("--help");
+    std::string operands;
+    if (spec.name == std::string("help")) {
+        std::vector<std::string> commandNames;
+        for (const Subcommand* other : subcommands())
+            commandNames.emplace_back(other->spec.name);
+        operands = "_mazetool_words '" + join(commandNames) + "'";
+    } else if (!spec.operands.empty() && spec.operands[0].isPath) {
+        operands = "_mazetool_files";
+    } else {
+        operands = ":";
+    }
+    std::string text = "    " + std::string(spec.name) + ")\n";
+    text += "        _mazetool_value_of() {\n            case $1 in\n" + counts
+        + "            *) skip=0 ;;\n            esac\n        }\n";
+    text += "        _mazetool_complete_value() {\n            case $1 in\n" + values
+        + "            esac\n        }\n";
+    text += "        options='" + join(names) + "'\n";
+    text += "        _mazetool_operand() { " + operands + "; }\n        ;;\n";
+    return text;
+}
+
+} // namespace
+
+std::string completionScript()
+{
+    std::vector<std::string> commandNames;
+    for (const Subcommand* command : subcommands())
+        commandNames.emplace_back(command->spec.name);
+    std::string script = R"(# bash completion for mazetool, written by `mazetool --completion-script`
+# from the same tables its command line is read by.
+
+_mazetool_words() {
+    local IFS=$' \t\n'
+    COMPREPLY=($(compgen -W "$1" -- "$cur"))
+}
+
+_mazetool_files() {
+    compopt -o filenames 2>/dev/null
+    local IFS=$'\n'
+    COMPREPLY=($(compgen -f -- "$cur"))
+}
+
+_mazetool() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    COMPREPLY=()
+    if [ "$COMP_CWORD" -eq 1 ]; then
+        case $cur in
+        -*) _mazetool_words '--help --version' ;;
+        *) _mazetool_words ')" + join(commandNames) + R"(' ;;
+        esac
+        return 0
+    fi
+    local options skip=0 pending=0 option= ended=false word i
+    case ${COMP_WORDS[1]} in
+)";
+    for (const Subcommand* command : subcommands())
+        script += commandCase(*command);
+    script += R"(    *) return 0 ;;
+    esac
+    # Which option, if any, the word at the cursor is a value of.
+    for ((i = 2; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [ "$pending" -gt 0 ]; then
+            pending=$((pending - 1))
+            continue
+        fi
+        $ended && continue
+        if [ "$word" = -- ]; then
+            ended=true
+            continue
+        fi
+        _mazetool_value_of "$word"
+        if [ "$skip" -gt 0 ]; then
+            option=$word
+            pending=$skip
+        fi
+    done
+    if [ "$pending" -gt 0 ]; then
+        _mazetool_complete_value "$option"
+    elif ! $ended && [[ $cur == -* ]]; then
+        _mazetool_words "$options"
+    else
+        _mazetool_operand
+    fi
+    return 0
+}
+
+complete -F _mazetool mazetool
+)";
+    return script;
+}

@@ -1,0 +1,69 @@
+// mazetool's own options and the choice of command.
+#include "tools/mazetool/commands/invocation.h"
+
+#include "tools/mazetool/commands/completion.h"
+#include "tools/mazetool/commands/help_text.h"
+
+namespace {
+
+Invocation printing(std::string text)
+{
+    Invocation invocation;
+    invocation.action = Invocation::Action::print;
+    invocation.text = std::move(text);
+    return invocation;
+}
+
+Invocation failing(std::string problem, const Subcommand* command)
+{
+    Invocation invocation;
+    invocation.problem = std::move(problem);
+    invocation.usage = usageAfterProblem(command);
+    return invocation;
+}
+
+// mazetool --help, --version and the hidden --completion-script: each
+// stands alone.
+Invocation ownOption(const std::vector<std::string>& words)
+{
+    const std::string& word = words[0];
+    if (words.size() > 1 && (word == "--help" || word == "-h" || word == "--completion-script"))
+        return failing(word + " takes nothing after it, not '" + words[1] + "'", nullptr);
+    if (word == "--help" || word == "-h")
+        return printing(summaryHelp());
+    if (word == "--completion-script")
+        return printing(completionScript());
+    return failing("unknown option '" + word + "'", nullptr);
+}
+
+} // namespace
+
+std::string usageAfterProblem(const Subcommand* command)
+{
+    if (command == nullptr)
+        return "usage: mazetool COMMAND [ARGUMENT]...\nTry 'mazetool --help'.\n";
+    return "usage: mazetool " + synopsis(command->spec) + "\nTry 'mazetool help "
+        + command->spec.name + "'.\n";
+}
+
+Invocation readInvocation(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        return failing("needs a COMMAND", nullptr);
+    if (words[0].size() > 1 && words[0][0] == '-')
+        return ownOption(words);
+    const Subcommand* command = findSubcommand(words[0]);
+    if (command == nullptr)
+        return failing("unknown command '" + words[0] + "'", nullptr);
+    CommandLineReading reading
+        = readCommandLine(command->spec, std::vector<std::string>(words.begin() + 1, words.end()));
+    if (!reading.problem.empty())
+        return failing(std::string(command->spec.name) + ": " + reading.problem, command);
+    if (reading.help)
+        return printing(commandHelp(command->spec));
+    Invocation invocation;
+    invocation.action = Invocation::Action::run;
+    invocation.command = command;
+    invocation.arguments = std::move(reading.arguments);
+    return invocation;
+}
