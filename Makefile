@@ -13,9 +13,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 1
 FUZZ_TEST_SECONDS ?= 30
-FUZZERS = maze_load_fuzzer maze_move_fuzzer
+FUZZERS = maze_load_fuzzer maze_move_fuzzer mazetool_args_fuzzer
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz fuzz-load fuzz-move bench clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz fuzz-load fuzz-move fuzz-args bench clean
 
 all: build
 
@@ -51,18 +51,24 @@ fuzz-build: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF -DMAZE_FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
-# Both targets at once, each from the committed seeds into a fresh corpus.
+# Every target at once, each from the committed seeds into a fresh corpus.
 test-fuzz: fuzz-build
-	ctest --test-dir $(FUZZ_BUILD) -j 2 --output-on-failure
+	ctest --test-dir $(FUZZ_BUILD) -j 3 --output-on-failure
 
-# Long runs; the corpus and any crash-* inputs stay in $(FUZZ_BUILD)/fuzz-runs.
+# Long runs, all targets at once; the corpus and any crash-* inputs stay in
+# $(FUZZ_BUILD)/fuzz-runs.
 fuzz: fuzz-build
 	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_load_fuzzer fuzz/corpus/load $(FUZZ_BUILD)/fuzz-runs/load $(FUZZ_SECONDS) $(FUZZ_WORKERS) & load=$$!; \
-	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_move_fuzzer fuzz/corpus/move $(FUZZ_BUILD)/fuzz-runs/move $(FUZZ_SECONDS) $(FUZZ_WORKERS); move=$$?; \
-	wait $$load && [ $$move -eq 0 ]
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_move_fuzzer fuzz/corpus/move $(FUZZ_BUILD)/fuzz-runs/move $(FUZZ_SECONDS) $(FUZZ_WORKERS) & move=$$!; \
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/mazetool_args_fuzzer fuzz/corpus/args $(FUZZ_BUILD)/fuzz-runs/args $(FUZZ_SECONDS) $(FUZZ_WORKERS); args=$$?; \
+	wait $$load; load=$$?; wait $$move; move=$$?; \
+	[ $$load -eq 0 ] && [ $$move -eq 0 ] && [ $$args -eq 0 ]
 
 fuzz-load fuzz-move: fuzz-%: fuzz-build
 	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_$*_fuzzer fuzz/corpus/$* $(FUZZ_BUILD)/fuzz-runs/$* $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+
+fuzz-args: fuzz-build
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/mazetool_args_fuzzer fuzz/corpus/args $(FUZZ_BUILD)/fuzz-runs/args $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
 # make install puts the programs, their manual pages, the examples and the
 # bash completion under PREFIX, with DESTDIR before it (for staging), as

@@ -147,8 +147,8 @@ const Subcommand& checkCommand()
 {
     static const Subcommand command = {
         {"check",
-            "Tells everything in a maze file that makes the viewer show or obey it otherwise "
-            "than its author meant, one line each; exit status 1 when there is any.",
+            "Tells every fault that makes the viewer show or obey a maze file otherwise than "
+            "its author meant, one line each.",
             {{"FILE", "the maze file to check", false, true}}, {}},
         runCheck};
     return command;

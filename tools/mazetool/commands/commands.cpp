@@ -1,6 +1,7 @@
 // The subcommand table, what the commands share, and help and version.
 #include "tools/mazetool/commands/commands.h"
 
+#include "tools/mazetool/commands/completion.h"
 #include "tools/mazetool/commands/help_text.h"
 #include "tools/mazetool/commands/messages.h"
 
@@ -10,6 +11,15 @@ const std::vector<const Subcommand*>& subcommands()
 {
     static const std::vector<const Subcommand*> all = {&genCommand(), &checkCommand(),
         &convertCommand(), &solveCommand(), &renderCommand(), &helpCommand()};
+    return all;
+}
+
+const std::vector<ProgramOption>& programOptions()
+{
+    static const std::vector<ProgramOption> all = {
+        {{"-h", "--help"}, "show this help and exit", false, summaryHelp},
+        {{"--completion-script"}, "print the bash completion", true, completionScript},
+    };
     return all;
 }
 

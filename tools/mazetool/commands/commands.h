@@ -33,6 +33,17 @@ const Subcommand& solveCommand();
 const Subcommand& renderCommand();
 const Subcommand& helpCommand();
 
+// An option of mazetool itself, before any command: it prints a text and
+// stands alone.
+struct ProgramOption {
+    std::vector<const char*> names; // "--help", "-h"
+    const char* help = "";
+    bool hidden = false; // for the build, not the user: not shown, not completed
+    std::string (*text)() = nullptr;
+};
+
+const std::vector<ProgramOption>& programOptions();
+
 // Every command, in the order --help lists them.
 const std::vector<const Subcommand*>& subcommands();
 const Subcommand* findSubcommand(const std::string& name);

@@ -82,6 +82,13 @@ std::string completionScript()
     std::vector<std::string> commandNames;
     for (const Subcommand* command : subcommands())
         commandNames.emplace_back(command->spec.name);
+    std::vector<std::string> ownOptions;
+    for (const ProgramOption& option : programOptions()) {
+        if (option.hidden)
+            continue;
+        for (const char* name : option.names)
+            ownOptions.emplace_back(name);
+    }
     std::string script = R"(# bash completion for mazetool, written by `mazetool --completion-script`
 # from the same tables its command line is read by.
 
@@ -101,7 +108,7 @@ _mazetool() {
     COMPREPLY=()
     if [ "$COMP_CWORD" -eq 1 ]; then
         case $cur in
-        -*) _mazetool_words '--help --version' ;;
+        -*) _mazetool_words ')" + join(ownOptions) + R"(' ;;
         *) _mazetool_words ')" + join(commandNames) + R"(' ;;
         esac
         return 0

@@ -18,11 +18,11 @@ std::string withValues(const std::string& name, const OptionSpec& option)
     return option.valueNames == nullptr ? name : name + " " + option.valueNames;
 }
 
-// "  -o, --output FILE" and its help beside it, from column 26 (or on the
+// "  -o, --output FILE" and its help beside it, from `helpColumn` (or on the
 // next line after a long name), wrapped to lines of at most 79 characters.
-void addEntry(std::string& text, const std::string& name, const std::string& help)
+void addEntry(
+    std::string& text, const std::string& name, const std::string& help, std::size_t helpColumn = 26)
 {
-    constexpr std::size_t helpColumn = 26;
     constexpr std::size_t lineWidth = 79;
     std::string line = "  " + name;
     if (line.size() + 2 > helpColumn) {
@@ -101,11 +101,20 @@ std::string commandHelp(const CommandSpec& command)
 std::string summaryHelp()
 {
     std::string text = "usage: mazetool COMMAND [ARGUMENT]...\n"
-                       "       mazetool --help | --version\n"
+                       "       mazetool OPTION\n"
                        "Makes, checks, converts, solves and draws maze files for the maze viewer.\n"
                        "\ncommands:\n";
     for (const Subcommand* command : subcommands())
-        addEntry(text, command->spec.name, command->spec.summary);
+        addEntry(text, command->spec.name, command->spec.summary, 12);
+    text += "\noptions:\n";
+    for (const ProgramOption& option : programOptions()) {
+        if (option.hidden)
+            continue;
+        std::string names;
+        for (const char* name : option.names)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        addEntry(text, names, option.help);
+    }
     text += "\nusage of each command:\n";
     for (const Subcommand* command : subcommands())
         text += "  mazetool " + synopsis(command->spec) + "\n";

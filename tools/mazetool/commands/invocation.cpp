@@ -1,7 +1,6 @@
 // mazetool's own options and the choice of command.
 #include "tools/mazetool/commands/invocation.h"
 
-#include "tools/mazetool/commands/completion.h"
 #include "tools/mazetool/commands/help_text.h"
 
 namespace {
@@ -22,17 +21,19 @@ Invocation failing(std::string problem, const Subcommand* command)
     return invocation;
 }
 
-// mazetool --help, --version and the hidden --completion-script: each
-// stands alone.
+// mazetool --help and the others of its own options: each stands alone.
 Invocation ownOption(const std::vector<std::string>& words)
 {
     const std::string& word = words[0];
-    if (words.size() > 1 && (word == "--help" || word == "-h" || word == "--completion-script"))
-        return failing(word + " takes nothing after it, not '" + words[1] + "'", nullptr);
-    if (word == "--help" || word == "-h")
-        return printing(summaryHelp());
-    if (word == "--completion-script")
-        return printing(completionScript());
+    for (const ProgramOption& option : programOptions()) {
+        for (const char* name : option.names) {
+            if (word != name)
+                continue;
+            if (words.size() > 1)
+                return failing(word + " takes nothing after it, not '" + words[1] + "'", nullptr);
+            return printing(option.text());
+        }
+    }
     return failing("unknown option '" + word + "'", nullptr);
 }
 

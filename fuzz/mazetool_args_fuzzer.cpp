@@ -1,0 +1,112 @@
+// Fuzz target: any bytes as mazetool's command line, the words split at NUL
+// bytes. Reading it must end in exactly one of: a text to print, one
+// message (one line once escaped, as every printed message is), or a command
+// with arguments its table allows, whose own checks then pass or fail with
+// a message. The commands run only as far as reading their arguments, so
+// nothing is generated, loaded or written.
+#include "fuzz/fuzz_check.h"
+#include "tools/mazetool/commands/invocation.h"
+#include "tools/mazetool/commands/messages.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Long command lines teach nothing that a few words do not.
+constexpr std::size_t mostWords = 64;
+
+std::vector<std::string> wordsOf(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i < size && words.size() < mostWords; ++i) {
+        if (data[i] == 0) {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(data[i]);
+        }
+    }
+    if (size > 0 && words.size() < mostWords)
+        words.push_back(word);
+    return words;
+}
+
+// What printError writes: one line, no byte a terminal acts on, UTF-8.
+void checkShown(const std::string& message)
+{
+    FUZZ_REQUIRE(!message.empty());
+    const std::string shown = printable(message);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        FUZZ_REQUIRE(byte >= 0x20 && byte != 0x7f);
+        if (byte < 0x80)
+            continue;
+        // A lead byte and its continuation bytes, C1 controls excluded.
+        std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : 2;
+        FUZZ_REQUIRE(byte >= 0xc2 && byte <= 0xf4 && i + length <= shown.size());
+        FUZZ_REQUIRE(!(byte == 0xc2 && static_cast<unsigned char>(shown[i + 1]) < 0xa0));
+        for (std::size_t k = 1; k < length; ++k)
+            FUZZ_REQUIRE((static_cast<unsigned char>(shown[i + k]) & 0xc0U) == 0x80);
+        i += length - 1;
+    }
+}
+
+bool accepted(const ValueRule& rule, const std::string& value)
+{
+    if (rule.accepts != nullptr)
+        return rule.accepts(value);
+    const std::vector<std::string> choices = choiceList(rule);
+    return choices.empty() || std::find(choices.begin(), choices.end(), value) != choices.end();
+}
+
+// The reading holds to the command's table.
+void checkArguments(const CommandSpec& spec, const ParsedArguments& arguments)
+{
+    std::size_t required = 0;
+    for (const OperandSpec& operand : spec.operands)
+        required += operand.optional ? 0 : 1;
+    FUZZ_REQUIRE(arguments.operands.size() >= required);
+    FUZZ_REQUIRE(arguments.operands.size() <= spec.operands.size());
+    for (const ParsedArguments::Given& given : arguments.given) {
+        const OptionSpec* option = given.option;
+        FUZZ_REQUIRE(option >= spec.options.data() && option < spec.options.data() + spec.options.size());
+        FUZZ_REQUIRE(given.values.size() == valueCount(*option));
+        for (const std::string& value : given.values)
+            FUZZ_REQUIRE(accepted(option->rule, value));
+        FUZZ_REQUIRE(arguments.has(optionName(*option)));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::vector<std::string> words = wordsOf(data, size);
+    const Invocation invocation = readInvocation(words);
+    switch (invocation.action) {
+    case Invocation::Action::print:
+        FUZZ_REQUIRE(!invocation.text.empty() && invocation.text.back() == '\n');
+        FUZZ_REQUIRE(invocation.problem.empty());
+        break;
+    case Invocation::Action::fail:
+        checkShown(invocation.problem);
+        FUZZ_REQUIRE(invocation.usage.compare(0, 16, "usage: mazetool ") == 0);
+        break;
+    case Invocation::Action::run: {
+        FUZZ_REQUIRE(invocation.command != nullptr);
+        checkArguments(invocation.command->spec, invocation.arguments);
+        try {
+            FUZZ_REQUIRE(invocation.command->run(invocation.arguments, Stage::readOnly) == 0);
+        } catch (const UsageProblem& problem) {
+            checkShown(problem.what());
+        }
+        break;
+    }
+    }
+    return 0;
+}

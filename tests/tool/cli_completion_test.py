@@ -1,0 +1,75 @@
+"""mazetool's bash completion, as the build writes it from the option tables:
+valid bash, and what it offers at each place of a command line."""
+
+import os
+import subprocess
+import unittest
+
+from mazetool import Scratch, run
+
+SCRIPT = os.environ["MAZETOOL_COMPLETION"]
+
+# The words before the cursor (the last one is being completed), and what
+# the script offers there. FILES stands for the files of the scratch folder
+# that start with the word.
+CASES = [
+    (["g"], ["gen"]),
+    ([""], ["gen", "check", "convert", "solve", "render", "help"]),
+    (["c"], ["check", "convert"]),
+    (["--h"], ["--help"]),
+    (["gen", "2", "2", "--al"], ["--algorithm"]),
+    (["gen", "2", "2", "--algorithm", ""], ["backtracker", "kruskal", "wilson"]),
+    (["gen", "2", "2", "--algorithm", "w"], ["wilson"]),
+    (["gen", "--start", "1", ""], []),  # the second value of --start
+    (["gen", "--start", "1", "2", "--s"], ["--seed", "--start"]),
+    (["gen", "-o", "ma"], "FILES"),
+    (["gen", "--output", "ma"], "FILES"),
+    (["gen", "3", "3", "--", "--s"], []),  # no option after --
+    (["check", "ma"], "FILES"),
+    (["check", "--"], ["--help"]),
+    (["convert", "--to", ""], ["posts"]),
+    (["convert", "x", "--"], ["--from", "--to", "--output", "--help"]),
+    (["solve", "x", "--format", ""], ["cells", "posts"]),
+    (["render", "x", "--so"], ["--solution"]),
+    (["render", "--solution", "ma"], "FILES"),  # a flag takes no value
+    (["help", "s"], ["solve"]),
+    (["frob", ""], []),
+]
+
+
+def complete(folder, words):
+    # Runs the completion function as bash would for "mazetool WORDS".
+    program = 'source "$1"; shift; COMP_WORDS=(mazetool "$@"); COMP_CWORD=$#; _mazetool; ' \
+              'printf "%s\\n" "${COMPREPLY[@]}"'
+    done = subprocess.run(["bash", "-c", program, "bash", SCRIPT, *words], cwd=folder,
+                          capture_output=True, text=True, timeout=30)
+    if done.returncode != 0 or done.stderr:
+        raise AssertionError(done.stderr)
+    return [line for line in done.stdout.split("\n") if line]
+
+
+class Completion(unittest.TestCase):
+    def test_the_script_is_valid_bash(self):
+        done = subprocess.run(["bash", "-n", SCRIPT], capture_output=True, text=True)
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+
+    def test_the_build_wrote_what_the_tool_prints(self):
+        with open(SCRIPT) as f:
+            self.assertEqual(run("--completion-script").out, f.read())
+
+    def test_what_is_offered_where(self):
+        with Scratch() as scratch:
+            folder = scratch.path("")
+            for name in ("maze one.maze", "map.txt", "other.maze"):
+                scratch.write(name, "")
+            for words, expected in CASES:
+                with self.subTest(words=words):
+                    if expected == "FILES":
+                        expected = sorted(n for n in os.listdir(folder) if n.startswith(words[-1]))
+                        self.assertEqual(sorted(complete(folder, words)), expected)
+                    else:
+                        self.assertEqual(complete(folder, words), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
