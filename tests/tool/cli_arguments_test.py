@@ -66,6 +66,15 @@ UNLOADABLE = [
     (["render", NO_SUCH], "", "mazetool: " + MISSING),
 ]
 
+# What prints only on standard output: help, and check's report (status 1
+# when it arrives, for the open border side).
+PRINTERS = [
+    ["--help"],
+    ["help", "gen"],
+    ["solve", "--help"],
+    ["check", fixture("open-border.maze")],
+]
+
 # Every command that writes a file, with what it reads.
 WRITERS = [
     ["gen", 3, 3, "--seed", 1],
@@ -127,7 +136,7 @@ class WriteFailure(unittest.TestCase):
                 self.assertEqual(result.err, "mazetool: cannot write '/dev/full': No space left on device\n")
 
     def test_a_full_standard_output_fails_with_status_2(self):
-        for args in WRITERS:
+        for args in WRITERS + PRINTERS:
             with self.subTest(args=args), open("/dev/full", "w") as full:
                 done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], stdout=full,
                                       stderr=subprocess.PIPE, text=True, timeout=60)

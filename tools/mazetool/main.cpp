@@ -4,19 +4,22 @@
 #include "tools/mazetool/commands/invocation.h"
 #include "tools/mazetool/commands/messages.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <new>
 
 namespace {
 
-// What goes to stdout must arrive: a lost help text is an error too.
-int printed(const std::string& text)
+// Whether everything written to stdout arrived; says so when not.
+bool stdoutArrived()
 {
-    std::cout << text << std::flush;
+    errno = 0;
+    std::cout.flush();
     if (std::cout)
-        return statusGood;
-    printError("cannot write to standard output");
-    return statusFailure;
+        return true;
+    printError(std::string("cannot write standard output: ") + std::strerror(errno != 0 ? errno : EIO));
+    return false;
 }
 
 // The one place a command's failure is told and its status picked.
@@ -44,7 +47,8 @@ int main(int argc, char** argv)
     const Invocation invocation = readInvocation(std::vector<std::string>(argv + 1, argv + argc));
     switch (invocation.action) {
     case Invocation::Action::print:
-        return printed(invocation.text);
+        std::cout << invocation.text;
+        return stdoutArrived() ? statusGood : statusFailure;
     case Invocation::Action::fail:
         printError(invocation.problem);
         std::cerr << invocation.usage;
@@ -52,7 +56,10 @@ int main(int argc, char** argv)
     case Invocation::Action::run:
         break;
     }
+    // A command that wrote its result through std::cout without noticing a
+    // failure still fails.
     const int status = run(invocation);
-    std::cout.flush();
+    if (status != statusFailure && !stdoutArrived())
+        return statusFailure;
     return status;
 }
