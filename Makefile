@@ -82,7 +82,7 @@ PACKAGE_BUILD ?= build-package
 
 install: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target maze mazetool
+	cmake --build $(BUILD) -j $(JOBS) --target maze mazetool mazetool_completion
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 uninstall:
@@ -90,7 +90,7 @@ uninstall:
 
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
-	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target maze mazetool
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target maze mazetool mazetool_completion
 	cd $(PACKAGE_BUILD) && cpack
 
 clean:

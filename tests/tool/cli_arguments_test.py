@@ -8,7 +8,7 @@ import unittest
 
 from mazetool import fixture, run
 
-COMMANDS = ["gen", "check", "convert", "solve", "render", "help"]
+COMMANDS = ["gen", "check", "convert", "solve", "render", "help", "version"]
 
 # command and arguments, the message after "mazetool: " on stderr (status 2,
 # followed by the command's usage line)
@@ -33,6 +33,8 @@ WRONG_ARGUMENTS = [
     (["render", "a.maze", "--solution=yes"], "render: option --solution takes no value, not 'yes'"),
     (["help", "frob"], "help: unknown command 'frob'"),
     (["help", "gen", "check"], "help: takes COMMAND only, not also 'check'"),
+    (["version", "2"], "version: takes no operand, not '2'"),
+    (["version", "--short"], "version: unknown option '--short'"),
     # --help asks for help only where an option can stand.
     (["check", "--", "--help", "b"], "check: takes FILE only, not also 'b'"),
     (["check", "--bogus", "--help"], "check: unknown option '--bogus'"),
@@ -46,6 +48,8 @@ WRONG_PROGRAM_ARGUMENTS = [
     (["-x"], "unknown option '-x'"),
     (["--seed=3"], "unknown option '--seed=3'"),
     (["--help", "gen"], "--help takes nothing after it, not 'gen'"),
+    (["--version", "gen"], "--version takes nothing after it, not 'gen'"),
+    (["--version=2"], "unknown option '--version=2'"),
 ]
 
 NO_CELLS = fixture("no-cells.maze")
@@ -70,6 +74,8 @@ UNLOADABLE = [
 # when it arrives, for the open border side).
 PRINTERS = [
     ["--help"],
+    ["--version"],
+    ["version"],
     ["help", "gen"],
     ["solve", "--help"],
     ["check", fixture("open-border.maze")],
@@ -105,6 +111,15 @@ class ProgramUsage(unittest.TestCase):
                                  "Try 'mazetool --help'.\n" % message)
 
 
+class Version(unittest.TestCase):
+    def test_the_version_of_the_build_on_stdout(self):
+        for words in (["--version"], ["version"], ["version", "--"]):
+            with self.subTest(words):
+                result = run(*words)
+                self.assertEqual((result.status, result.out, result.err),
+                                 (0, "mazetool %s\n" % os.environ["MAZE_VERSION"], ""))
+
+
 class CommandArguments(unittest.TestCase):
     def test_wrong_arguments_give_the_message_usage_and_status_2(self):
         for args, message in WRONG_ARGUMENTS:
@@ -114,7 +129,7 @@ class CommandArguments(unittest.TestCase):
                 lines = result.err.splitlines()
                 self.assertEqual(len(lines), 3, result.err)
                 self.assertEqual(lines[0], "mazetool: " + message)
-                self.assertTrue(lines[1].startswith("usage: mazetool %s " % args[0]), lines[1])
+                self.assertRegex(lines[1], r"\Ausage: mazetool %s( |\Z)" % args[0])
                 self.assertEqual(lines[2], "Try 'mazetool help %s'." % args[0])
 
     def test_unloadable_file_exits_2_with_the_viewer_message(self):

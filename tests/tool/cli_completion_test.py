@@ -14,12 +14,15 @@ SCRIPT = os.environ["MAZETOOL_COMPLETION"]
 # that start with the word.
 CASES = [
     (["g"], ["gen"]),
-    ([""], ["gen", "check", "convert", "solve", "render", "help"]),
+    ([""], ["gen", "check", "convert", "solve", "render", "help", "version"]),
     (["c"], ["check", "convert"]),
-    (["--h"], ["--help"]),
+    (["-"], ["-h", "--help", "--version"]),
+    (["--v"], ["--version"]),
     (["gen", "2", "2", "--al"], ["--algorithm"]),
     (["gen", "2", "2", "--algorithm", ""], ["backtracker", "kruskal", "wilson"]),
     (["gen", "2", "2", "--algorithm", "w"], ["wilson"]),
+    (["gen", ""], []),  # ROWS
+    (["gen", "5", "5", "--seed", ""], []),
     (["gen", "--start", "1", ""], []),  # the second value of --start
     (["gen", "--start", "1", "2", "--s"], ["--seed", "--start"]),
     (["gen", "-o", "ma"], "FILES"),
@@ -32,6 +35,7 @@ CASES = [
     (["solve", "x", "--format", ""], ["cells", "posts"]),
     (["render", "x", "--so"], ["--solution"]),
     (["render", "--solution", "ma"], "FILES"),  # a flag takes no value
+    (["render", "x", "--cell", ""], []),
     (["help", "s"], ["solve"]),
     (["frob", ""], []),
 ]
@@ -52,6 +56,11 @@ class Completion(unittest.TestCase):
     def test_the_script_is_valid_bash(self):
         done = subprocess.run(["bash", "-n", SCRIPT], capture_output=True, text=True)
         self.assertEqual((done.returncode, done.stderr), (0, ""))
+
+    def test_it_completes_mazetool(self):
+        done = subprocess.run(["bash", "-c", 'source "$1"; complete -p mazetool', "bash", SCRIPT],
+                              capture_output=True, text=True)
+        self.assertEqual(done.stdout, "complete -F _mazetool mazetool\n")
 
     def test_the_build_wrote_what_the_tool_prints(self):
         with open(SCRIPT) as f:

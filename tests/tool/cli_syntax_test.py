@@ -19,6 +19,7 @@ OPTIONS = {
     "render": [("-o, --output FILE", "standard output"), ("--solution", None),
                ("--cell PIXELS", "the longer side of the picture 800 pixels")],
     "help": [],
+    "version": [],
 }
 
 MAZE = fixture("solve-corridor.maze")
@@ -63,11 +64,13 @@ class Help(unittest.TestCase):
     def test_every_command_lists_every_option_with_its_default(self):
         for command, options in OPTIONS.items():
             for request in HELP_REQUESTS:
+                if command == "version" and MAZE in request:
+                    continue  # it takes no operand, and says so first
                 args = [command if word == "COMMAND" else word for word in request]
                 with self.subTest(args=args):
                     result = run(*args)
                     self.assertEqual((result.status, result.err), (0, ""))
-                    self.assertTrue(result.out.startswith("usage: mazetool %s " % command), result.out)
+                    self.assertRegex(result.out, r"\Ausage: mazetool %s[ \n]" % command)
                     listed = [line.strip() for line in result.out.splitlines() if line.startswith("  -")]
                     self.assertEqual([entry.split("  ")[0] for entry in listed],
                                      [names for names, _ in options] + ["-h, --help"])

@@ -1,6 +1,7 @@
 // The subcommand table, what the commands share, and help and version.
 #include "tools/mazetool/commands/commands.h"
 
+#include "common/version.h"
 #include "tools/mazetool/commands/completion.h"
 #include "tools/mazetool/commands/help_text.h"
 #include "tools/mazetool/commands/messages.h"
@@ -10,7 +11,7 @@
 const std::vector<const Subcommand*>& subcommands()
 {
     static const std::vector<const Subcommand*> all = {&genCommand(), &checkCommand(),
-        &convertCommand(), &solveCommand(), &renderCommand(), &helpCommand()};
+        &convertCommand(), &solveCommand(), &renderCommand(), &helpCommand(), &versionCommand()};
     return all;
 }
 
@@ -18,6 +19,7 @@ const std::vector<ProgramOption>& programOptions()
 {
     static const std::vector<ProgramOption> all = {
         {{"-h", "--help"}, "show this help and exit", false, summaryHelp},
+        {{"--version"}, "show the version and exit", false, versionText},
         {{"--completion-script"}, "print the bash completion", true, completionScript},
     };
     return all;
@@ -30,6 +32,11 @@ const Subcommand* findSubcommand(const std::string& name)
             return command;
     }
     return nullptr;
+}
+
+std::string versionText()
+{
+    return std::string("mazetool ") + mazeVersion + "\n";
 }
 
 int fileError(const std::string& message)
@@ -54,6 +61,13 @@ int runHelp(const ParsedArguments& args, Stage stage)
     return statusGood;
 }
 
+int runVersion(const ParsedArguments&, Stage stage)
+{
+    if (stage == Stage::all)
+        std::cout << versionText();
+    return statusGood;
+}
+
 } // namespace
 
 const Subcommand& helpCommand()
@@ -62,5 +76,12 @@ const Subcommand& helpCommand()
         {"help", "Shows the usage of mazetool, or every option of one COMMAND.",
             {{"COMMAND", "the command to explain (default: all of them, in brief)", true}}, {}},
         runHelp};
+    return command;
+}
+
+const Subcommand& versionCommand()
+{
+    static const Subcommand command
+        = {{"version", "Shows the version of mazetool, as --version does.", {}, {}}, runVersion};
     return command;
 }

@@ -32,6 +32,7 @@ const Subcommand& convertCommand();
 const Subcommand& solveCommand();
 const Subcommand& renderCommand();
 const Subcommand& helpCommand();
+const Subcommand& versionCommand();
 
 // An option of mazetool itself, before any command: it prints a text and
 // stands alone.
@@ -43,6 +44,9 @@ struct ProgramOption {
 };
 
 const std::vector<ProgramOption>& programOptions();
+
+// "mazetool 0.2.0" and a newline: the project's one version.
+std::string versionText();
 
 // Every command, in the order --help lists them.
 const std::vector<const Subcommand*>& subcommands();
