@@ -35,9 +35,13 @@ void makeCorridor(int cells, bool down)
     ASSERT_TRUE(down ? maze.setSize(cells, 1) : maze.setSize(1, cells));
     for (int i = 0; i < cells; ++i) {
         Cell& cell = down ? maze.cells[i][0] : maze.cells[0][i];
-        // 1 is a wall: the long sides closed, the ends closed, the rest open.
-        cell = down ? Cell { 1, static_cast<unsigned char>(i == 0), 1, static_cast<unsigned char>(i == cells - 1) }
-                    : Cell { static_cast<unsigned char>(i == cells - 1), 1, static_cast<unsigned char>(i == 0), 1 };
+        // 1 is a wall: the long sides and the two ends closed, the rest open.
+        const unsigned char first = i == 0 ? 1 : 0;
+        const unsigned char last = i == cells - 1 ? 1 : 0;
+        cell.west = down ? 1 : first;
+        cell.east = down ? 1 : last;
+        cell.north = down ? first : 1;
+        cell.south = down ? last : 1;
     }
     maze.startRow = maze.startCol = maze.goalRow = maze.goalCol = 1;
     shapes.count = 0;
