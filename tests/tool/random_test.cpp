@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,58 @@ TEST(Random, EngineGivesTheSplitmix64Sequence)
     EXPECT_EQ(random.next(), 0xe220a8397b1dcdafULL);
     EXPECT_EQ(random.next(), 0x6e789e6aa1b965f4ULL);
     EXPECT_EQ(random.next(), 0x06c45d188009454fULL);
+}
+
+// The mapping every maze made so far rests on: the remainder of the first
+// draw at or above 2^64 mod bound.
+std::uint64_t remainderWithRejection(Random& engine, std::uint64_t bound)
+{
+    const std::uint64_t skip = (0 - bound) % bound;
+    std::uint64_t bits = engine.next();
+    while (bits < skip)
+        bits = engine.next();
+    return bits % bound;
+}
+
+TEST(Random, BelowIsTheRemainderWithRejection)
+{
+    // Bounds past 2^63 reject nearly half the draws, so the rare path is
+    // taken here as often as the common one.
+    for (std::uint64_t bound : {1ULL, 2ULL, 3ULL, 4ULL, 5ULL, 1000ULL, (1ULL << 32) + 1,
+             (1ULL << 63) - 1, (1ULL << 63) + 1, (3ULL << 62) + 5, ~0ULL}) {
+        Random random(bound);
+        Random reference(bound);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(random.below(bound), remainderWithRejection(reference, bound)) << "bound " << bound;
+    }
+}
+
+TEST(Random, PickIsBelow)
+{
+    Random random(17);
+    Random reference(17);
+    for (int i = 0; i < 4000; ++i) {
+        const int count = 1 + i % 4;
+        ASSERT_EQ(static_cast<std::uint64_t>(random.pick(count)), reference.below(static_cast<std::uint64_t>(count)));
+    }
+}
+
+TEST(Random, ShuffleSwapsWithTheDrawsInOrder)
+{
+    // The shuffle draws ahead of its swaps; the swaps must still be those of
+    // Fisher-Yates drawing as it goes, for every length around the lookahead.
+    for (std::uint64_t count : {0ULL, 1ULL, 2ULL, 3ULL, 31ULL, 32ULL, 33ULL, 64ULL, 65ULL, 1000ULL}) {
+        std::vector<int> items(count);
+        std::iota(items.begin(), items.end(), 0);
+        std::vector<int> expected = items;
+        Random random(count);
+        Random reference(count);
+        shuffle(items.data(), count, random);
+        for (std::uint64_t i = count; i > 1; --i)
+            std::swap(expected[i - 1], expected[reference.below(i)]);
+        ASSERT_EQ(items, expected) << "count " << count;
+        ASSERT_EQ(random.next(), reference.next()) << "count " << count;
+    }
 }
 
 TEST(Random, BelowStaysInItsRange)

@@ -1,7 +1,15 @@
 // The tool's random numbers: a fixed engine (splitmix64) and our own mapping
 // to ranges, so that one seed makes the same maze with every compiler and
 // standard library (the standard distributions differ between libraries).
+//
+// The mapping is a remainder with rejection, and it stays one: the mazes
+// already made from a seed depend on the exact numbers it gives. What makes
+// it fast is that the rejection test needs no division in all but about one
+// draw in 2^64 / bound, and that a caller with few choices (pick) divides by
+// a constant, which the compiler turns into a multiplication.
 #pragma once
+
+#include "tools/mazetool/prefetch.h"
 
 #include <cstdint>
 
@@ -13,20 +21,65 @@ public:
     }
 
     // The next 64 random bits.
-    std::uint64_t next();
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31U);
+    }
 
     // A number from 0 to bound - 1, every value equally likely; bound > 0.
-    std::uint64_t below(std::uint64_t bound);
+    std::uint64_t below(std::uint64_t bound)
+    {
+        std::uint64_t bits = next();
+        // Draws below 2^64 mod bound are drawn again, which leaves a whole
+        // number of copies of [0, bound) to take the remainder of. That
+        // threshold is itself below bound, so only a draw below bound needs it.
+        if (bits < bound)
+            bits = redrawBelowSkip(bits, bound);
+        return bits % bound;
+    }
+
+    // One of `count` choices, 1 to 4: the same number below(count) gives,
+    // without a branch on the count in the common case.
+    int pick(int count)
+    {
+        std::uint64_t bits = next();
+        if (bits < static_cast<std::uint64_t>(count))
+            bits = redrawBelowSkip(bits, static_cast<std::uint64_t>(count));
+        const std::uint64_t byCount[5] = {0, 0, bits & 1U, bits % 3U, bits & 3U};
+        return static_cast<int>(byCount[count]);
+    }
 
 private:
+    // Draws again while `bits` is below 2^64 mod bound.
+    std::uint64_t redrawBelowSkip(std::uint64_t bits, std::uint64_t bound);
+
     std::uint64_t state_ = 0;
 };
 
 // Shuffles items[0..count) in place (Fisher-Yates with Random::below).
+// The draws do not depend on the items, so each is made `ahead` swaps
+// before it is used and the item it names is fetched meanwhile: in a large
+// array nearly every one of them is a cache miss.
 template <typename T> void shuffle(T* items, std::uint64_t count, Random& random)
 {
+    constexpr std::uint64_t ahead = 32; // a power of two
+    std::uint64_t drawn[ahead] {};
+    std::uint64_t nextToDraw = count; // draws are made for count, count - 1, ..., 2
+    auto draw = [&] {
+        const std::uint64_t j = random.below(nextToDraw);
+        drawn[nextToDraw % ahead] = j;
+        prefetchForWrite(items + j);
+        --nextToDraw;
+    };
+    while (nextToDraw > 1 && count - nextToDraw < ahead)
+        draw();
     for (std::uint64_t i = count; i > 1; --i) {
-        const std::uint64_t j = random.below(i);
+        const std::uint64_t j = drawn[i % ahead];
+        if (nextToDraw > 1)
+            draw();
         const T held = items[i - 1];
         items[i - 1] = items[j];
         items[j] = held;

@@ -1,0 +1,90 @@
+// A maze while it is carved: one byte a cell saying whether its east and
+// south sides are open, with the rest of the byte free for the carver's own
+// marks. Carving so touches a quarter of the memory the maze's cells take,
+// and the cells are written once at the end, in order. Every carver moves
+// through the grid with its row and column in hand, so no step divides.
+#pragma once
+
+#include "maze/grid.h"
+#include "maze/maze.h"
+#include "tools/mazetool/big_array.h"
+#include "tools/mazetool/generators/random.h"
+
+#include <algorithm>
+
+struct CarvedSides {
+    static constexpr unsigned char eastOpen = 1;
+    static constexpr unsigned char southOpen = 2;
+
+    CarvedSides(int rows, int cols)
+        : rows(rows)
+        , cols(cols)
+        , bits(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    {
+        std::fill(bits.data(), bits.data() + bits.size(), 0);
+    }
+
+    CellIndex size() const { return static_cast<CellIndex>(bits.size()); }
+
+    // Opens the side of `cell` across `side`; its neighbour there exists.
+    void open(CellIndex cell, Side side)
+    {
+        switch (side) {
+        case north:
+            bits[cell - static_cast<CellIndex>(cols)] |= southOpen;
+            break;
+        case east:
+            bits[cell] |= eastOpen;
+            break;
+        case south:
+            bits[cell] |= southOpen;
+            break;
+        default:
+            bits[cell - 1] |= eastOpen;
+            break;
+        }
+    }
+
+    int rows = 0;
+    int cols = 0;
+    BigArray<unsigned char> bits;
+};
+
+// One step across a side: the change of index, row and column.
+struct Step {
+    int cell;
+    int row;
+    int col;
+};
+
+inline Step stepAcross(Side side, int cols)
+{
+    switch (side) {
+    case north:
+        return {-cols, -1, 0};
+    case east:
+        return {1, 0, 1};
+    case south:
+        return {cols, 1, 0};
+    default:
+        return {-1, 0, -1};
+    }
+}
+
+// The four steps of a grid, indexed by Side.
+struct Steps {
+    explicit Steps(int cols)
+        : across {stepAcross(north, cols), stepAcross(east, cols), stepAcross(south, cols),
+            stepAcross(west, cols)}
+    {
+    }
+    Step across[4];
+};
+
+// Writes every cell of `maze` (sized as `carved`): a wall on every side
+// that was not opened, the outer border closed.
+void writeCarvedCells(const CarvedSides& carved, Maze& maze);
+
+void carveBacktracker(CarvedSides& carved, Random& random);
+void carveKruskal(CarvedSides& carved, Random& random);
+void carveWilson(CarvedSides& carved, Random& random);
