@@ -5,6 +5,7 @@
 
 #include "maze/grid.h"
 #include "maze/maze.h"
+#include "tools/mazetool/analysis/path_finder.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,4 +31,11 @@ struct Survey {
     std::uint64_t loops = 0;
 };
 
-Survey survey(const Maze& maze);
+// `fromStart`, when given, is the search from the maze's start: where it
+// reached every cell of a maze whose shared sides all agree, the parts need
+// no search of their own.
+Survey survey(const Maze& maze, const Reach* fromStart = nullptr);
+
+// How many shared sides have copies that differ: survey's disagreements,
+// counted without listing them.
+std::uint64_t countDisagreements(const Maze& maze);

@@ -74,7 +74,6 @@ int runCheck(const ParsedArguments& args, Stage stage)
     if (maze.rows == 0)
         return statusFailure;
     const Grid grid(maze);
-    const Survey found = survey(maze);
 
     const bool startInside = inGrid(maze, maze.startRow, maze.startCol);
     const bool goalInside = inGrid(maze, maze.goalRow, maze.goalCol);
@@ -82,11 +81,15 @@ int runCheck(const ParsedArguments& args, Stage stage)
     const bool goalUntold = !goalInside && !reported(problems, LoadProblem::Kind::goalOutside);
     CellIndex unreachable = grid.size();
     std::vector<CellIndex> way;
+    Survey found;
     if (startInside) {
         const Reach reach(maze, grid.index(maze.startRow - 1, maze.startCol - 1));
         unreachable = grid.size() - reach.reachedCount();
         if (goalInside)
             way = reach.pathTo(grid.index(maze.goalRow - 1, maze.goalCol - 1));
+        found = survey(maze, &reach);
+    } else {
+        found = survey(maze);
     }
     const bool goalLost = startInside && goalInside && way.empty();
 

@@ -36,7 +36,7 @@ int toPosts(const std::string& path, Output& out)
     loadAndReport(maze, path, Channel::errors);
     if (maze.rows == 0)
         return statusFailure;
-    const std::size_t disagreements = survey(maze).disagreements.size();
+    const std::uint64_t disagreements = countDisagreements(maze);
     if (disagreements > 0) {
         const bool one = disagreements == 1;
         printError(path + ": " + std::to_string(disagreements)
