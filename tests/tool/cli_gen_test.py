@@ -38,6 +38,12 @@ WRONG = [
     (["3", "3", "--start", "1", "-h"], "--start needs a row and a column counted from 1, not '-h'"),
     (["3", "3", "--goal", "1"], "option --goal needs 2 values (R C)"),
     (["3", "3", "--size"], "unknown option '--size'"),
+    (["2", "2097152", "--algorithm", "wilson"],
+     "wilson's walks on a 2 x 2097152 grid would take about 5.9e+12 steps, a time growing with the square of its"
+     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
+    (["20000", "2", "--algorithm", "wilson"],
+     "wilson's walks on a 20000 x 2 grid would take about 5.3e+08 steps, a time growing with the square of its"
+     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
 ]
 
 
@@ -59,6 +65,14 @@ class Generate(unittest.TestCase):
                             expected = r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n{0}: {3}\n\Z"
                             self.assertRegex(checked.out, expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
                             self.assertEqual(checked.status, 0)
+
+    def test_wilson_makes_the_one_maze_of_the_longest_line_of_cells(self):
+        with Scratch() as scratch:
+            path = scratch.path("line.maze")
+            made = run("gen", 1, 4194304, "--algorithm", "wilson", "--seed", 3, "--braid", 1, "-o", path)
+            self.assertEqual((made.status, made.err), (0, ""))
+            with open(path) as f:
+                self.assertEqual(f.read().split(), ["1", "4194304", "0010"] + ["1010"] * 4194302 + ["1000", "1", "1", "1", "4194304"])
 
     def test_file_layout(self):
         text = run("gen", 2, 3, "--seed", 9, "--start", 2, 1, "--goal", 1, 3).out

@@ -81,6 +81,10 @@ GenOptions readOptions(const ParsedArguments& args)
     options.output = args.value("--output");
     if (const SizeProblem size = checkGridSize(options.rows, options.cols); size != SizeProblem::none)
         throw UsageProblem(sizeProblemText(size, options.rows, options.cols));
+    if (options.algorithm == Algorithm::wilson) {
+        if (const std::string refusal = wilsonRefusal(options.rows, options.cols); !refusal.empty())
+            throw UsageProblem(refusal);
+    }
     if (options.goal[0] == 0) {
         options.goal[0] = options.rows;
         options.goal[1] = options.cols;

@@ -8,8 +8,11 @@
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/prefetch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,6 +24,27 @@ void carveOnlyTree(CarvedSides& carved)
     for (CellIndex cell = 0; cell + 1 < carved.size(); ++cell)
         carved.bits[cell] = open;
 }
+
+// Wilson's walks on a grid: about the mean commute time between two cells,
+// twice the sides times the resistance between them, which on a strip w
+// cells wide is distance / w along it and grows with the log of the
+// distance across it. Measured means over seeds are within a factor of two
+// of this (5 to 32 steps a cell on squares up to 4000 x 4000, 50 to 700 on
+// strips 125 to 500 times longer than wide).
+double wilsonStepsEstimate(long long rows, long long cols)
+{
+    constexpr double pi = 3.14159265358979;
+    const auto shortSide = static_cast<double>(std::min(rows, cols));
+    const auto longSide = static_cast<double>(std::max(rows, cols));
+    const double perCell = 4.0 / 3.0 * longSide / shortSide + 4.0 / pi * std::log(shortSide);
+    return perCell * shortSide * longSide;
+}
+
+// The longest walk taken: past these, the expected walk grows faster than
+// the cells (or, on small grids, is short whatever the shape: about a
+// second at the slowest per-step speeds measured).
+constexpr double wilsonStepsPerCell = 64;
+constexpr double wilsonStepsAnyGrid = 1 << 27;
 
 int openSides(const Cell& cell)
 {
@@ -46,6 +70,22 @@ bool parseAlgorithm(const std::string& name, Algorithm& algorithm)
         }
     }
     return false;
+}
+
+std::string wilsonRefusal(long long rows, long long cols)
+{
+    if (rows <= 1 || cols <= 1)
+        return "";
+    const double steps = wilsonStepsEstimate(rows, cols);
+    const auto cells = static_cast<double>(rows) * static_cast<double>(cols);
+    if (steps <= std::max(wilsonStepsPerCell * cells, wilsonStepsAnyGrid))
+        return "";
+    char estimate[32];
+    std::snprintf(estimate, sizeof estimate, "%.1e", steps);
+    return "wilson's walks on a " + std::to_string(rows) + " x " + std::to_string(cols)
+        + " grid would take about " + estimate
+        + " steps, a time growing with the square of its length; use --algorithm backtracker or "
+          "kruskal, or a grid at most about 45 times longer than wide";
 }
 
 void carvePerfectMaze(Maze& maze, Algorithm algorithm, Random& random)

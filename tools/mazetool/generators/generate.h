@@ -12,6 +12,12 @@ enum class Algorithm { backtracker, kruskal, wilson };
 // "backtracker", "kruskal" or "wilson"; false for any other name.
 bool parseAlgorithm(const std::string& name, Algorithm& algorithm);
 
+// Empty when Wilson's walks can carve a rows x cols grid in time linear in
+// its cells, else why not. The walks take about (4/3) long / short steps a
+// cell on a long strip, so a strip far longer than wide is refused unless
+// its whole walk is short anyway; a grid one cell wide needs no walk.
+std::string wilsonRefusal(long long rows, long long cols);
+
 // Closes every side of `maze` (already sized) and carves a perfect maze:
 // every cell reachable, one path between any two, both copies of each side
 // equal, the outer border closed.
