@@ -132,6 +132,9 @@ int runGen(const ParsedArguments& args, Stage stage)
 
 } // namespace
 
+// The help below names the limits in words.
+static_assert(Maze::maxSide == 4194304 && Maze::maxCells == 16777216, "gen's help names the limits");
+
 const Subcommand& genCommand()
 {
     static const Subcommand command = {
