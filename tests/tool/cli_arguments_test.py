@@ -44,6 +44,8 @@ WRONG_ARGUMENTS = [
 # mazetool's own words that are wrong (status 2, then its usage)
 WRONG_PROGRAM_ARGUMENTS = [
     ([], "needs a COMMAND"),
+    (["--"], "needs a COMMAND"),
+    (["--", "--help"], "unknown command '--help'"),
     (["frob", "a.maze"], "unknown command 'frob'"),
     (["-x"], "unknown option '-x'"),
     (["--seed=3"], "unknown option '--seed=3'"),

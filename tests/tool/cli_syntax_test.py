@@ -40,6 +40,7 @@ SAME = [
     (["gen", 4, 5, "--seed", 7, "--start", 2, 3], ["gen", 4, 5, "--seed=7", "--start=2", 3]),
     (["gen", 4, 5, "--seed", 7, "--algorithm", "wilson"], ["gen", "--algorithm=wilson", 4, "--seed", 7, 5]),
     (["gen", 4, 5, "--seed", 7], ["gen", 4, 5, "--seed", 8, "--seed", 7]),  # the last stands
+    (["gen", 4, 5, "--seed", 7], ["--", "gen", 4, 5, "--seed", 7]),
     (["solve", MAZE, "--format", "posts"], ["solve", "--format=posts", "--", MAZE]),
     (["render", MAZE, "--cell", 20], ["render", MAZE, "--cell=20"]),
     (["convert", MAZE, "--to", "posts"], ["convert", "--to=posts", MAZE]),

@@ -49,15 +49,18 @@ std::string usageAfterProblem(const Subcommand* command)
 
 Invocation readInvocation(const std::vector<std::string>& words)
 {
-    if (words.empty())
+    // "mazetool -- gen ..." ends mazetool's own options before the command.
+    const bool ended = !words.empty() && words[0] == "--";
+    const auto name = words.begin() + (ended ? 1 : 0);
+    if (name == words.end())
         return failing("needs a COMMAND", nullptr);
-    if (words[0].size() > 1 && words[0][0] == '-')
+    if (!ended && name->size() > 1 && (*name)[0] == '-')
         return ownOption(words);
-    const Subcommand* command = findSubcommand(words[0]);
+    const Subcommand* command = findSubcommand(*name);
     if (command == nullptr)
-        return failing("unknown command '" + words[0] + "'", nullptr);
+        return failing("unknown command '" + *name + "'", nullptr);
     CommandLineReading reading
-        = readCommandLine(command->spec, std::vector<std::string>(words.begin() + 1, words.end()));
+        = readCommandLine(command->spec, std::vector<std::string>(name + 1, words.end()));
     if (!reading.problem.empty())
         return failing(std::string(command->spec.name) + ": " + reading.problem, command);
     if (reading.help)
