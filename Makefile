@@ -13,9 +13,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_WORKERS ?= 1
 FUZZ_TEST_SECONDS ?= 30
-FUZZERS = maze_load_fuzzer maze_move_fuzzer mazetool_args_fuzzer
+FUZZ_TARGETS = load move posts map
+FUZZERS = $(FUZZ_TARGETS:%=maze_%_fuzzer) mazetool_args_fuzzer
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz fuzz-load fuzz-move fuzz-args bench clean
+.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args bench clean
 
 all: build
 
@@ -53,18 +54,18 @@ fuzz-build: deps
 
 # Every target at once, each from the committed seeds into a fresh corpus.
 test-fuzz: fuzz-build
-	ctest --test-dir $(FUZZ_BUILD) -j 3 --output-on-failure
+	ctest --test-dir $(FUZZ_BUILD) -j 5 --output-on-failure
 
-# Long runs, all targets at once; the corpus and any crash-* inputs stay in
+# Long runs, every target at once; the corpus and any crash-* inputs stay in
 # $(FUZZ_BUILD)/fuzz-runs.
 fuzz: fuzz-build
-	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_load_fuzzer fuzz/corpus/load $(FUZZ_BUILD)/fuzz-runs/load $(FUZZ_SECONDS) $(FUZZ_WORKERS) & load=$$!; \
-	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_move_fuzzer fuzz/corpus/move $(FUZZ_BUILD)/fuzz-runs/move $(FUZZ_SECONDS) $(FUZZ_WORKERS) & move=$$!; \
-	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/mazetool_args_fuzzer fuzz/corpus/args $(FUZZ_BUILD)/fuzz-runs/args $(FUZZ_SECONDS) $(FUZZ_WORKERS); args=$$?; \
-	wait $$load; load=$$?; wait $$move; move=$$?; \
-	[ $$load -eq 0 ] && [ $$move -eq 0 ] && [ $$args -eq 0 ]
+	pids=; for t in $(FUZZ_TARGETS); do \
+	  fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_$${t}_fuzzer fuzz/corpus/$$t $(FUZZ_BUILD)/fuzz-runs/$$t $(FUZZ_SECONDS) $(FUZZ_WORKERS) & pids="$$pids $$!"; \
+	done; \
+	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/mazetool_args_fuzzer fuzz/corpus/args $(FUZZ_BUILD)/fuzz-runs/args $(FUZZ_SECONDS) $(FUZZ_WORKERS) & pids="$$pids $$!"; \
+	status=0; for p in $$pids; do wait $$p || status=1; done; exit $$status
 
-fuzz-load fuzz-move: fuzz-%: fuzz-build
+$(FUZZ_TARGETS:%=fuzz-%): fuzz-%: fuzz-build
 	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/maze_$*_fuzzer fuzz/corpus/$* $(FUZZ_BUILD)/fuzz-runs/$* $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
 fuzz-args: fuzz-build

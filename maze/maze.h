@@ -6,7 +6,10 @@
 #include "common/vec3.h"
 #include "maze/load_problem.h"
 
+#include <streambuf>
 #include <vector>
+
+class ItemReader;
 
 // One cell's four sides: 1 for a wall, 0 for an open side. A side shared by
 // two cells is stored in both; drawing reads the north and west copies (and
@@ -49,6 +52,10 @@ public:
     // were met, for the caller to show.
     std::vector<LoadProblem> load(const char* path);
 
+    // The same for a maze file already opened, read to its end or to the
+    // goal's column, whichever comes first.
+    std::vector<LoadProblem> loadFrom(std::streambuf& source);
+
     // Emits the walls as one GL_LINES batch in white.
     void draw() const;
 
@@ -79,4 +86,5 @@ public:
 
 private:
     void release();
+    std::vector<LoadProblem> readItems(ItemReader& reader);
 };

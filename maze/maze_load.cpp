@@ -73,32 +73,37 @@ std::vector<LoadProblem> Maze::load(const char* path)
     // like every other target once the input has failed: a caller may set
     // defaults before loading.
     release();
+    const FileDescriptor file { ::open(path, O_RDONLY | O_CLOEXEC) };
+    if (file.fd < 0)
+        return { cannotOpen(path, errno) };
+    // A directory opens, but cannot be read as a file.
+    struct stat info {};
+    if (fstat(file.fd, &info) == 0 && S_ISDIR(info.st_mode))
+        return { cannotOpen(path, EISDIR) };
+    ItemReader reader(file.fd);
+    return readItems(reader);
+}
+
+std::vector<LoadProblem> Maze::loadFrom(std::streambuf& source)
+{
+    release();
+    ItemReader reader(source);
+    return readItems(reader);
+}
+
+std::vector<LoadProblem> Maze::readItems(ItemReader& reader)
+{
     std::vector<LoadProblem> problems;
-    const ItemReader* input = nullptr;
     bool limitReported = false;
     // The input limit is told where it was met: before the first problem
     // found after it, which it explains.
     auto report = [&](LoadProblem problem) {
-        if (input != nullptr && input->limitReached() && !limitReported) {
+        if (reader.limitReached() && !limitReported) {
             problems.push_back(inputTooLong());
             limitReported = true;
         }
         problems.push_back(std::move(problem));
     };
-
-    const FileDescriptor file { ::open(path, O_RDONLY | O_CLOEXEC) };
-    if (file.fd < 0) {
-        report(cannotOpen(path, errno));
-        return problems;
-    }
-    // A directory opens, but cannot be read as a file.
-    struct stat info {};
-    if (fstat(file.fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        report(cannotOpen(path, EISDIR));
-        return problems;
-    }
-    ItemReader reader(file.fd);
-    input = &reader;
 
     // The grid size. A size that cannot be used leaves an empty grid, and
     // reading goes on with the start and goal cells right after it.

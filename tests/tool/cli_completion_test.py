@@ -30,8 +30,8 @@ CASES = [
     (["gen", "3", "3", "--", "--s"], []),  # no option after --
     (["check", "ma"], "FILES"),
     (["check", "--"], ["--help"]),
-    (["convert", "--to", ""], ["posts"]),
-    (["convert", "x", "--"], ["--from", "--to", "--output", "--help"]),
+    (["convert", "--to", ""], ["maze", "posts", "maz"]),
+    (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--output", "--help"]),
     (["solve", "x", "--format", ""], ["cells", "posts"]),
     (["render", "x", "--so"], ["--solution"]),
     (["render", "--solution", "ma"], "FILES"),  # a flag takes no value

@@ -23,22 +23,18 @@ BROKEN = [
     ("o---o---o\n| S     |\no-- o   o\n| G     |\no---o---o\n", "3:4",
      "expected '---' or three spaces between two posts, found ' '"),
     ("o---o---o\n| S     |\no---o   o\n| G  #  |\no---o---o\n", "4:6",
-     "expected a space beside the middle of a cell, found '#'"),
+     "expected 'S', 'G', '.' or a space inside a cell, found '#'"),
     ("o---o---o\n| S x   |\no---o   o\n| G     |\no---o---o\n", "2:5",
      "expected a wall '|' or a space, found 'x'"),
     ("o---o---o\n| S   * |\no---o   o\n| G     |\no---o---o\n", "2:7",
-     "expected 'S', 'G' or a space in the middle of a cell, found '*'"),
-    ("o---o---o\n|       |\no---o   o\n| G     |\no---o---o\n", "5:10",
-     "no start cell: mark one cell with 'S'"),
+     "expected 'S', 'G', '.' or a space inside a cell, found '*'"),
     ("o---o---o\n| S   S |\no---o   o\n| G     |\no---o---o\n", "2:7",
      "a second start cell 'S'; the first is at 2:3"),
-    ("o---o---o\n| S     |\no---o   o\n|       |\no---o---o\n", "5:10",
-     "no goal cell: mark one cell with 'G'"),
     ("o---o---o\n| S     |\no---o   o\n| G     |\n", "4:1",
      "the drawing ends with a row of cells: the last row must be posts"),
     ("o---o--\n| S   |\no---o--\n", "1:8",
      "the row ends between two posts: every cell takes 4 characters, 'o---' or 'o   '"),
-    ("", "1:1", "empty drawing: expected a row of posts such as 'o---o'"),
+    ("", "1:1", "empty drawing: expected a row of posts such as 'o---o' or '+---+'"),
 ]
 
 
@@ -81,7 +77,7 @@ class FromPosts(unittest.TestCase):
             path = scratch.write("goals.posts", "o---o---o\n| G   S |\no   o   o\n| G   G |\no---o---o\n")
             result = run("convert", path)
             self.assertEqual(result.status, 0)
-            self.assertEqual(result.err, "mazetool: %s:4:3: 3 goal cells 'G'; taking the first, (1, 1) at 2:3\n" % path)
+            self.assertEqual(result.err, "mazetool: %s:4:3: note: 3 goal cells 'G'; taking the first, (1, 1) at 2:3\n" % path)
             self.assertTrue(result.out.endswith("\n1 2 1 1\n"), result.out)
 
 

@@ -14,7 +14,9 @@ OPTIONS = {
             ("--braid P", "0"), ("--start R C", "1 1"), ("--goal R C", "the bottom-right cell"),
             ("-o, --output FILE", "standard output")],
     "check": [],
-    "convert": [("--from FORMAT", "posts"), ("--to FORMAT", None), ("-o, --output FILE", "standard output")],
+    "convert": [("--from FORM", "told from the content"), ("--to FORM", "maze"),
+                ("--start R C", "the input's, else the bottom-left cell"),
+                ("--goal R C", "the input's, else the centre"), ("-o, --output FILE", "standard output")],
     "solve": [("--format NAME", "cells"), ("-o, --output FILE", "standard output")],
     "render": [("-o, --output FILE", "standard output"), ("--solution", None),
                ("--cell PIXELS", "the longer side of the picture 800 pixels")],
@@ -163,7 +165,7 @@ class OneLinePerProblem(unittest.TestCase):
                 (["solve", empty], "", "mazetool: " + message + "\n"),
                 (["render", empty], "", "mazetool: " + message + "\n"),
                 (["convert", drawing], "",
-                 "mazetool: %s:2:2: expected a space beside the middle of a cell, found '\\r'\n"
+                 "mazetool: %s:2:2: expected 'S', 'G', '.' or a space inside a cell, found '\\r'\n"
                  % scratch.path("drawn\\n.txt")),
             ]
             for args, out, err in cases:

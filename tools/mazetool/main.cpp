@@ -2,6 +2,7 @@
 // maze viewer, with the viewer's own loader and movement rules.
 #include "common/standard_streams.h"
 #include "tools/mazetool/commands/invocation.h"
+#include "tools/mazetool/commands/loading.h"
 #include "tools/mazetool/commands/messages.h"
 
 #include <cerrno>
@@ -32,7 +33,9 @@ int run(const Invocation& invocation)
         printError(std::string(command.spec.name) + ": " + problem.what());
         std::cerr << usageAfterProblem(&command);
     } catch (const std::bad_alloc&) {
-        printError(std::string("not enough memory for ") + command.spec.name);
+        // Files being written are removed as the stack unwinds.
+        const std::string& use = memoryUse();
+        printError("not enough memory for " + (use.empty() ? std::string(command.spec.name) : use));
     }
     return statusFailure;
 }

@@ -1,18 +1,15 @@
-// A second pass over a maze file that records places instead of values.
+// A second pass over a maze file's bytes that records places instead of
+// values.
 #include "tools/mazetool/analysis/file_places.h"
 
 #include "maze/item_reader.h"
 
-#include <fstream>
-
-FilePlaces locateItems(const char* path, CellIndex cellCount, const std::vector<CellIndex>& wanted)
+FilePlaces locateItems(
+    std::streambuf& bytes, CellIndex cellCount, const std::vector<CellIndex>& wanted)
 {
     FilePlaces places;
     places.cells.resize(wanted.size());
-    std::ifstream file(path, std::ios::in);
-    if (!file.is_open())
-        return places;
-    ItemReader reader(*file.rdbuf());
+    ItemReader reader(bytes);
     auto here = [&reader] { return FilePlace {reader.itemLine(), reader.itemColumn()}; };
     int ignored = 0;
     if (!reader.readInteger(ignored) || !reader.readInteger(ignored))

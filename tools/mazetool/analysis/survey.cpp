@@ -53,7 +53,7 @@ std::uint64_t connectedParts(const Maze& maze, const Grid& grid)
 
 } // namespace
 
-Survey survey(const Maze& maze, const Reach* fromStart)
+Survey survey(const Maze& maze, const Reach* fromStart, std::size_t listed)
 {
     Survey found;
     const Grid grid(maze);
@@ -70,7 +70,7 @@ Survey survey(const Maze& maze, const Reach* fromStart)
             // Each shared side once, from the cell before it.
             auto shared = [&](Side side, unsigned char mine, unsigned char theirs) {
                 links += static_cast<unsigned>(mine == 0) | static_cast<unsigned>(theirs == 0);
-                if ((mine != 0) != (theirs != 0))
+                if ((mine != 0) != (theirs != 0) && found.disagreementCount++ < listed)
                     found.disagreements.push_back({cell, side, theirs != 0});
             };
             if (c == cols - 1) {
@@ -94,7 +94,7 @@ Survey survey(const Maze& maze, const Reach* fromStart)
     // if it reached every cell, the grid is one part.
     std::uint64_t parts = 0;
     if (grid.size() > 0) {
-        const bool onePart = fromStart != nullptr && found.disagreements.empty()
+        const bool onePart = fromStart != nullptr && found.disagreementCount == 0
             && fromStart->reachedCount() == grid.size();
         parts = onePart ? 1 : connectedParts(maze, grid);
     }

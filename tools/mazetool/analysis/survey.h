@@ -7,6 +7,7 @@
 #include "maze/maze.h"
 #include "tools/mazetool/analysis/path_finder.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct BorderGap {
 };
 
 struct Survey {
-    std::vector<Disagreement> disagreements; // in reading order
+    std::vector<Disagreement> disagreements; // in reading order, the first `listed`
+    std::uint64_t disagreementCount = 0; // all of them
     std::vector<BorderGap> borderGaps; // in reading order, sides north, east, south, west
     // Independent cycles of the graph whose edges are the sides a token can
     // cross in at least one direction: edges - cells + connected parts.
@@ -34,7 +36,9 @@ struct Survey {
 // `fromStart`, when given, is the search from the maze's start: where it
 // reached every cell of a maze whose shared sides all agree, the parts need
 // no search of their own.
-Survey survey(const Maze& maze, const Reach* fromStart = nullptr);
+// At most `listed` disagreements are kept, so a maze whose every side
+// disagrees needs no memory for them; all are counted.
+Survey survey(const Maze& maze, const Reach* fromStart = nullptr, std::size_t listed = SIZE_MAX);
 
 // How many shared sides have copies that differ: survey's disagreements,
 // counted without listing them.

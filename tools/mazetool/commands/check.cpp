@@ -1,5 +1,8 @@
-// mazetool check: everything about a maze file that makes the viewer show
-// or obey it differently from what its author meant, one line each.
+// mazetool check: everything about a maze that makes the viewer show or obey
+// it differently from what its author meant, one line each, with its place
+// in the input. The report is bounded whatever the input: at most
+// listedPerKind disagreements and listedPerKind runs of open border sides,
+// each kind followed by one line that counts the rest.
 #include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "tools/mazetool/analysis/file_places.h"
@@ -8,12 +11,16 @@
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
 #include "tools/mazetool/commands/messages.h"
+#include "tools/mazetool/formats/binary_map.h"
+#include "tools/mazetool/formats/posts_reader.h"
 #include "tools/mazetool/formats/text_problem.h"
 
 #include <algorithm>
 #include <iostream>
 
 namespace {
+
+constexpr std::size_t listedPerKind = 200;
 
 std::string disagreementText(const Grid& grid, const Disagreement& fault)
 {
@@ -31,6 +38,14 @@ std::string disagreementText(const Grid& grid, const Disagreement& fault)
         + " blocks moves " + away;
 }
 
+// The cell that holds the wall copy of a disagreeing side: where it is told.
+CellIndex wallCell(const Grid& grid, const Disagreement& fault)
+{
+    CellIndex other = 0;
+    grid.neighbour(fault.cell, fault.side, other);
+    return fault.drawnAsWall ? other : fault.cell;
+}
+
 std::string count(std::uint64_t n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -42,24 +57,133 @@ bool reported(const std::vector<LoadProblem>& problems, LoadProblem::Kind kind)
         problems.begin(), problems.end(), [kind](const LoadProblem& p) { return p.kind == kind; });
 }
 
+// Open sides next to each other on one side of the border, from..to counted
+// from 1 along it (columns for north and south, rows for east and west).
+struct BorderRun {
+    Side side = north;
+    CellIndex first = 0;
+    int from = 0;
+    int to = 0;
+};
+
+std::vector<BorderRun> borderRuns(const Grid& grid, const std::vector<BorderGap>& gaps)
+{
+    std::vector<BorderRun> runs;
+    BorderRun open[4];
+    bool isOpen[4] = {false, false, false, false};
+    for (const BorderGap& gap : gaps) {
+        const int along
+            = (gap.side == north || gap.side == south ? grid.colOf(gap.cell) : grid.rowOf(gap.cell))
+            + 1;
+        BorderRun& run = open[gap.side];
+        if (isOpen[gap.side] && along == run.to + 1) {
+            run.to = along;
+            continue;
+        }
+        if (isOpen[gap.side])
+            runs.push_back(run);
+        run = {gap.side, gap.cell, along, along};
+        isOpen[gap.side] = true;
+    }
+    for (Side side : allSides) {
+        if (isOpen[side])
+            runs.push_back(open[side]);
+    }
+    std::sort(runs.begin(), runs.end(), [](const BorderRun& a, const BorderRun& b) {
+        return a.first != b.first ? a.first < b.first : a.side < b.side;
+    });
+    return runs;
+}
+
+std::string borderRunText(const Grid& grid, const BorderRun& run)
+{
+    if (run.from == run.to)
+        return std::string(sideName(run.side)) + " side of " + cellName(grid, run.first)
+            + " is open on the outer border";
+    const char* along = run.side == north || run.side == south ? "column" : "row";
+    return std::string(sideName(run.side)) + " border open from " + along + " "
+        + std::to_string(run.from) + " to " + std::to_string(run.to);
+}
+
+// Where the report's faults stand in the input, in the terms of its form.
+class Places {
+public:
+    Places(const MazeSource& source, const Grid& grid)
+        : source_(source)
+        , grid_(grid)
+    {
+    }
+
+    // A maze file's places come from a second look at its bytes, at the
+    // cells asked for (in ascending order) and the coordinates.
+    void find(std::vector<CellIndex> wanted)
+    {
+        if (source_.form != MazeForm::mazeFile)
+            return;
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        wanted_ = std::move(wanted);
+        ByteCopy::Reader bytes(source_.bytes);
+        file_ = locateItems(bytes, grid_.size(), wanted_);
+    }
+
+    FilePlace ofSide(CellIndex cell, Side side) const
+    {
+        const int row = grid_.rowOf(cell);
+        const int col = grid_.colOf(cell);
+        switch (source_.form) {
+        case MazeForm::posts: {
+            const TextProblem at = postsPlaceOf(source_.cellWidth, row, col, side);
+            return {at.line, at.column};
+        }
+        case MazeForm::binaryMap:
+            return {0, 0, static_cast<std::int64_t>(mapByteOf(grid_.rows, row, col))};
+        default: {
+            const auto at = std::lower_bound(wanted_.begin(), wanted_.end(), cell);
+            return at == wanted_.end() || *at != cell
+                ? FilePlace {}
+                : file_.cells[static_cast<std::size_t>(at - wanted_.begin())];
+        }
+        }
+    }
+
+    FilePlace ofStart() const { return file_.startRow; }
+
+    FilePlace ofGoal() const
+    {
+        if (source_.form == MazeForm::posts && source_.goalMarked)
+            return {source_.goalLine, source_.goalColumn};
+        return file_.goalRow;
+    }
+
+private:
+    const MazeSource& source_;
+    const Grid& grid_;
+    std::vector<CellIndex> wanted_;
+    FilePlaces file_;
+};
+
+// The report on stdout; a write that fails there is told where the
+// command ends.
 class Report {
 public:
-    // The loader's messages, shown already, count as warnings too.
-    Report(const std::string& path, std::size_t loaderMessages)
-        : path_(path)
-        , warnings_(loaderMessages)
+    // The reader's warnings, shown already, count as warnings too.
+    Report(const std::string& name, std::size_t earlier)
+        : name_(name)
+        , warnings_(earlier)
     {
     }
     void warn(const FilePlace& place, const std::string& message)
     {
-        printLine(std::cout, describe(TextProblem {place.line, place.column, message}, path_));
+        printLine(std::cout,
+            describe(TextProblem {place.line, place.column, message, place.byte}, name_));
         ++warnings_;
     }
-    void note(const std::string& message) { printLine(std::cout, path_ + ": note: " + message); }
+    void note(const std::string& message) { printLine(std::cout, name_ + ": note: " + message); }
     std::size_t warnings() const { return warnings_; }
 
 private:
-    std::string path_;
+    std::string name_;
     std::size_t warnings_ = 0;
 };
 
@@ -67,13 +191,14 @@ int runCheck(const ParsedArguments& args, Stage stage)
 {
     if (stage == Stage::readOnly)
         return statusGood;
-    const std::string& path = args.operands[0];
-
+    ReadRequest request;
+    request.keepBytes = true;
     Maze maze;
-    const std::vector<LoadProblem> problems = loadAndReport(maze, path, Channel::report);
-    if (maze.rows == 0)
+    MazeSource source;
+    if (!loadForCommand(args.operands[0], request, maze, source, Channel::report))
         return statusFailure;
     const Grid grid(maze);
+    const std::vector<LoadProblem>& problems = source.loadProblems;
 
     const bool startInside = inGrid(maze, maze.startRow, maze.startCol);
     const bool goalInside = inGrid(maze, maze.goalRow, maze.goalCol);
@@ -87,52 +212,51 @@ int runCheck(const ParsedArguments& args, Stage stage)
         unreachable = grid.size() - reach.reachedCount();
         if (goalInside)
             way = reach.pathTo(grid.index(maze.goalRow - 1, maze.goalCol - 1));
-        found = survey(maze, &reach);
+        found = survey(maze, &reach, listedPerKind);
     } else {
-        found = survey(maze);
+        found = survey(maze, nullptr, listedPerKind);
     }
     const bool goalLost = startInside && goalInside && way.empty();
+    const std::vector<BorderRun> runs = borderRuns(grid, found.borderGaps);
 
-    // The places in the file of what is reported, found in one more pass
-    // over it when there is something to place. A disagreement is placed at
-    // the cell that holds the wall copy.
-    auto wallCell = [&grid](const Disagreement& fault) {
-        CellIndex other = 0;
-        grid.neighbour(fault.cell, fault.side, other);
-        return fault.drawnAsWall ? other : fault.cell;
-    };
+    const std::size_t runsListed = std::min(runs.size(), listedPerKind);
+    Places places(source, grid);
     std::vector<CellIndex> wanted;
     for (const Disagreement& fault : found.disagreements)
-        wanted.push_back(wallCell(fault));
-    for (const BorderGap& gap : found.borderGaps)
-        wanted.push_back(gap.cell);
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    FilePlaces places;
+        wanted.push_back(wallCell(grid, fault));
+    for (std::size_t i = 0; i < runsListed; ++i)
+        wanted.push_back(runs[i].first);
     if (!wanted.empty() || startUntold || goalUntold || goalLost)
-        places = locateItems(path.c_str(), grid.size(), wanted);
-    auto placeOf = [&](CellIndex cell) {
-        const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell) - wanted.begin();
-        return places.cells[static_cast<std::size_t>(at)];
-    };
+        places.find(std::move(wanted));
+    source.bytes.clear();
 
-    Report report(path, problems.size());
-    for (const Disagreement& fault : found.disagreements)
-        report.warn(placeOf(wallCell(fault)), disagreementText(grid, fault));
-    for (const BorderGap& gap : found.borderGaps)
-        report.warn(placeOf(gap.cell),
-            std::string(sideName(gap.side)) + " side of " + cellName(grid, gap.cell)
-                + " is open on the outer border");
+    std::size_t readerWarnings = 0;
+    for (const ReaderMessage& message : source.messages)
+        readerWarnings += message.warning ? 1 : 0;
+    Report report(source.name, readerWarnings);
+    for (const Disagreement& fault : found.disagreements) {
+        const CellIndex holder = wallCell(grid, fault);
+        const Side side = holder == fault.cell ? fault.side : opposite(fault.side);
+        report.warn(places.ofSide(holder, side), disagreementText(grid, fault));
+    }
+    if (found.disagreementCount > found.disagreements.size())
+        report.warn({}, "and " + std::to_string(found.disagreementCount - found.disagreements.size())
+                + " more shared sides disagree");
+    for (std::size_t i = 0; i < runsListed; ++i)
+        report.warn(places.ofSide(runs[i].first, runs[i].side), borderRunText(grid, runs[i]));
+    if (runs.size() > runsListed)
+        report.warn({}, "and " + std::to_string(runs.size() - runsListed)
+                + " more runs of open sides on the outer border");
     if (startUntold)
-        report.warn(places.startRow,
+        report.warn(places.ofStart(),
             outsideGridText("start", maze.startRow, maze.startCol, maze.rows, maze.cols));
     if (goalUntold)
-        report.warn(places.goalRow,
+        report.warn(places.ofGoal(),
             outsideGridText("goal", maze.goalRow, maze.goalCol, maze.rows, maze.cols));
     const std::string ends = "goal " + cellName(maze.goalRow, maze.goalCol) + " from start "
         + cellName(maze.startRow, maze.startCol);
     if (goalLost)
-        report.warn(places.goalRow, "cannot reach " + ends);
+        report.warn(places.ofGoal(), "cannot reach " + ends);
     else if (!way.empty())
         report.note("reaches " + ends + " in " + count(way.size() - 1, "step", "steps"));
     if (found.loops == 0 && unreachable == 0)
@@ -150,9 +274,11 @@ const Subcommand& checkCommand()
 {
     static const Subcommand command = {
         {"check",
-            "Tells every fault that makes the viewer show or obey a maze file otherwise than "
-            "its author meant, one line each.",
-            {{"FILE", "the maze file to check", false, true}}, {}},
+            "Tells every fault that makes the viewer show or obey a maze otherwise than its "
+            "author meant, one line each, at most 200 lines of each kind.",
+            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input",
+                false, true}},
+            {}},
         runCheck};
     return command;
 }

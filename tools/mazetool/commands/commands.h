@@ -64,4 +64,5 @@ constexpr int statusFailure = 2; // bad arguments, or input that is no maze
 // What several commands share: a file name as a value, and -o.
 inline constexpr ValueRule anyPath = {nullptr, "a file name", "", true};
 inline constexpr OptionSpec outputOption
-    = {"output", 'o', "FILE", "write the result to FILE", "standard output", anyPath};
+    = {"output", 'o', "FILE", "write the result to FILE, whole or not at all; - for standard output",
+        "standard output", anyPath};

@@ -3,6 +3,7 @@
 #include "maze/grid.h"
 #include "maze/grid_size.h"
 #include "tools/mazetool/commands/commands.h"
+#include "tools/mazetool/commands/loading.h"
 #include "tools/mazetool/commands/numbers.h"
 #include "tools/mazetool/formats/maze_writer.h"
 #include "tools/mazetool/generators/generate.h"
@@ -109,6 +110,7 @@ int runGen(const ParsedArguments& args, Stage stage)
         std::cerr << "mazetool gen: seed " << options.seed << '\n';
     }
 
+    setMemoryUse("a " + sizeName(options.rows, options.cols) + " maze");
     Maze maze;
     if (!maze.setSize(static_cast<int>(options.rows), static_cast<int>(options.cols)))
         return fileError(noMemoryText(options.rows, options.cols));

@@ -1,13 +1,43 @@
-// Loading and telling the loader's messages.
+// Reading a subcommand's maze and telling the reader's messages.
 #include "tools/mazetool/commands/loading.h"
 
-std::vector<LoadProblem> loadAndReport(Maze& maze, const std::string& path, Channel channel)
+#include "maze/cell_names.h"
+#include "tools/mazetool/formats/output.h"
+
+namespace {
+
+std::string& currentUse()
 {
-    std::vector<LoadProblem> problems = maze.load(path.c_str());
-    for (const LoadProblem& problem : problems) {
-        const bool fileFailed = problem.kind == LoadProblem::Kind::cannotOpen
-            || problem.kind == LoadProblem::Kind::readError;
-        tell(fileFailed ? Channel::errors : channel, describe(problem, path));
+    static std::string use;
+    return use;
+}
+
+} // namespace
+
+void setMemoryUse(const std::string& what)
+{
+    currentUse() = what;
+}
+
+const std::string& memoryUse()
+{
+    return currentUse();
+}
+
+bool loadForCommand(const std::string& path, const ReadRequest& request, Maze& maze,
+    MazeSource& source, Channel channel)
+{
+    setMemoryUse(isStandardStream(path) ? std::string("reading standard input")
+                                        : "reading '" + path + "'");
+    readMaze(path, request, maze, source);
+    if (!source.failure.empty()) {
+        printError(source.failure);
+        return false;
     }
-    return problems;
+    for (const ReaderMessage& message : source.messages)
+        tell(channel, message.text);
+    if (maze.rows == 0)
+        return false;
+    setMemoryUse("the " + sizeName(maze.rows, maze.cols) + " maze of '" + source.name + "'");
+    return true;
 }

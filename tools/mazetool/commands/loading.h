@@ -1,14 +1,21 @@
-// Loading a maze file for a subcommand: the viewer's loader, its messages
-// shown one a line exactly as the viewer words them.
+// Reading FILE for a subcommand, in whichever form it is, and telling what
+// the reader has to say about it: on stderr, or in check's report.
 #pragma once
 
 #include "maze/maze.h"
 #include "tools/mazetool/commands/messages.h"
+#include "tools/mazetool/formats/maze_reader.h"
 
 #include <string>
-#include <vector>
 
-// Tells the loader's messages about the file's content on `channel`, a file
-// that cannot be opened or read as an error, and returns them all. The file
-// is no maze at all when the grid is left empty.
-std::vector<LoadProblem> loadAndReport(Maze& maze, const std::string& path, Channel channel);
+// Reads `path` ("-" for standard input) into `maze` and tells the reader's
+// messages on `channel`, one a line. A file that cannot be read at all is
+// an error on stderr. Returns false when there is no maze to work on.
+bool loadForCommand(const std::string& path, const ReadRequest& request, Maze& maze,
+    MazeSource& source, Channel channel);
+
+// What the tool is doing, for the message when memory runs out ("not
+// enough memory for the 4096 x 4096 maze of 'x.maze'"); empty until a
+// command says.
+void setMemoryUse(const std::string& what);
+const std::string& memoryUse();

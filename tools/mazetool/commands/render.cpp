@@ -27,8 +27,8 @@ int runRender(const ParsedArguments& args, Stage stage)
         parseReal(args.value("--cell"), look.cellPixels);
 
     Maze maze;
-    loadAndReport(maze, path, Channel::errors);
-    if (maze.rows == 0)
+    MazeSource source;
+    if (!loadForCommand(path, ReadRequest(), maze, source, Channel::errors))
         return statusFailure;
     int status = statusGood;
     std::vector<CellIndex> way;
@@ -36,7 +36,7 @@ int runRender(const ParsedArguments& args, Stage stage)
         std::string problem;
         way = solveMaze(maze, problem);
         if (way.empty()) {
-            printError(path + ": " + problem + "; drawn without a solution");
+            printError(source.name + ": " + problem + "; drawn without a solution");
             status = statusWarning;
         }
     }
@@ -55,7 +55,7 @@ const Subcommand& renderCommand()
 {
     static const Subcommand command = {
         {"render", "Writes an SVG picture of a maze as the viewer draws it.",
-            {{"FILE", "the maze file", false, true}},
+            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true}},
             {
                 outputOption,
                 {"solution", 0, nullptr, "draw the shortest way from the start to the goal", nullptr, {}},

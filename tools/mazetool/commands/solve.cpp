@@ -32,13 +32,13 @@ int runSolve(const ParsedArguments& args, Stage stage)
     const std::string output = args.value("--output");
 
     Maze maze;
-    loadAndReport(maze, path, Channel::errors);
-    if (maze.rows == 0)
+    MazeSource source;
+    if (!loadForCommand(path, ReadRequest(), maze, source, Channel::errors))
         return statusFailure;
     std::string problem;
     const std::vector<CellIndex> way = solveMaze(maze, problem);
     if (way.empty()) {
-        printError(path + ": " + problem);
+        printError(source.name + ": " + problem);
         return statusWarning;
     }
     Output out;
@@ -60,7 +60,7 @@ const Subcommand& solveCommand()
     static const Subcommand command = {
         {"solve",
             "Finds a shortest way from the start to the goal under the viewer's movement rules.",
-            {{"FILE", "the maze file", false, true}},
+            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true}},
             {
                 {"format", 0, "NAME",
                     "cells: the number of steps, then each cell of the way; posts: a drawing "

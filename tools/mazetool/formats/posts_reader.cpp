@@ -3,32 +3,19 @@
 #include "tools/mazetool/formats/posts_reader.h"
 
 #include "maze/cell_names.h"
+#include "maze/grid.h"
 #include "maze/grid_size.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr std::int64_t cellWidth = 4; // characters a cell takes across: "o---" or "| S "
+constexpr std::uint64_t trailingSlack = 4096; // blank lines and a last line's end, in bytes
 
-std::vector<std::string_view> splitLines(std::string_view text)
+bool isPost(char c)
 {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        begin = end + 1;
-    }
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back(); // blank lines at the end carry nothing
-    return lines;
+    return c == 'o' || c == '+';
 }
 
 std::string quoted(char c)
@@ -36,10 +23,66 @@ std::string quoted(char c)
     return std::string("'") + c + "'";
 }
 
+std::string spaces(int count)
+{
+    static const char* const words[] = {"", "a space", "two spaces", "three spaces"};
+    return count <= 3 ? words[count] : std::to_string(count) + " spaces";
+}
+
+// The text without the blank lines at its end, which carry nothing.
+std::string_view withoutTrailingBlankLines(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+        --end;
+    // Keep the last line's own carriage return out as well.
+    return text.substr(0, end);
+}
+
+// The characters between the first two posts of a row of posts: 0 when the
+// width cannot be told (no second post within maxCellWidth + 1 characters).
+int widthOfFirstCell(std::string_view firstLine)
+{
+    if (firstLine.empty() || !isPost(firstLine[0]))
+        return 0;
+    const std::size_t reach = std::min<std::size_t>(firstLine.size(), maxCellWidth + 2);
+    for (std::size_t i = 1; i < reach; ++i) {
+        if (firstLine[i] == firstLine[0])
+            return static_cast<int>(i) - 1;
+    }
+    return 0;
+}
+
+// Walks the lines of a text, each without its '\n' and a '\r' before it.
+class Lines {
+public:
+    explicit Lines(std::string_view text)
+        : text_(text)
+    {
+    }
+    bool next(std::string_view& line)
+    {
+        if (begin_ > text_.size())
+            return false;
+        std::size_t end = text_.find('\n', begin_);
+        if (end == std::string_view::npos)
+            end = text_.size();
+        line = text_.substr(begin_, end - begin_);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        begin_ = end + 1;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t begin_ = 0;
+};
+
 class Parser {
 public:
-    Parser(std::vector<std::string_view> lines, Maze& maze)
-        : lines_(std::move(lines))
+    Parser(std::string_view text, Maze& maze)
+        : text_(withoutTrailingBlankLines(text))
         , maze_(maze)
     {
     }
@@ -52,79 +95,129 @@ private:
         result_.error = {line, column, std::move(message)};
         return false;
     }
-    bool checkShape();
-    bool checkWidth(std::size_t index);
-    bool readPostsRow(std::size_t index);
-    bool readCellsRow(std::size_t index);
+    bool readFirstLine(std::string_view line);
+    bool checkSize();
+    bool checkWidth(std::string_view line, std::int64_t lineNumber);
+    bool readPostsRow(std::string_view line, std::int64_t lineNumber);
+    bool readCellsRow(std::string_view line, std::int64_t lineNumber);
     bool placeStartAndGoal();
 
-    std::vector<std::string_view> lines_;
+    std::string_view text_;
     Maze& maze_;
     PostsReading result_;
-    std::int64_t width_ = 0;
+    char post_ = 'o';
+    std::int64_t cell_ = 0; // characters a cell takes across: a post and the width
+    std::int64_t width_ = 0; // characters in a line
+    std::int64_t lines_ = 0;
+    std::int64_t rows_ = 0;
+    std::int64_t cols_ = 0;
     struct Mark {
         std::int64_t line;
         std::int64_t column;
         int row; // counted from 1
         int col;
     };
-    std::vector<Mark> starts_;
-    std::vector<Mark> goals_;
+    std::vector<Mark> starts_; // the first two at most
+    std::vector<Mark> goals_; // the first two at most
+    std::int64_t goalCount_ = 0;
 };
 
-bool Parser::checkShape()
+bool Parser::readFirstLine(std::string_view line)
 {
-    if (lines_.empty())
-        return fail(1, 1, "empty drawing: expected a row of posts such as 'o---o'");
-    width_ = static_cast<std::int64_t>(lines_[0].size());
-    if (width_ < 1 + cellWidth)
-        return fail(1, width_ + 1, "a row of posts needs at least one cell: 'o---o' or 'o   o'");
-    // A drawing without a row of cells is told later, as such.
-    const std::int64_t rows = static_cast<std::int64_t>(lines_.size()) / 2;
-    const std::int64_t cols = (width_ - 1) / cellWidth;
-    const SizeProblem size = rows > 0 ? checkGridSize(rows, cols) : SizeProblem::none;
-    if (size != SizeProblem::none)
-        return fail(1, 1, sizeProblemText(size, rows, cols));
+    if (text_.empty())
+        return fail(1, 1, "empty drawing: expected a row of posts such as 'o---o' or '+---+'");
+    if (line.empty())
+        return fail(1, 1, "expected a row of posts such as 'o---o' or '+---+', found an empty line");
+    if (!isPost(line[0]))
+        return fail(1, 1, "expected a post 'o' or '+', found " + quoted(line[0]));
+    post_ = line[0];
+    width_ = static_cast<std::int64_t>(line.size());
+    const int cellWidth = widthOfFirstCell(line);
+    if (cellWidth == 0) {
+        if (line.size() > 1 && line[1] == post_)
+            return fail(1, 2, "two posts side by side: a cell is at least one character wide");
+        if (line.size() < maxCellWidth + 2)
+            return fail(1, width_ + 1,
+                "a row of posts needs at least one cell: '" + std::string(1, post_) + "---"
+                    + post_ + "' or '" + post_ + "   " + post_ + "'");
+        return fail(1, maxCellWidth + 2,
+            "no post within " + std::to_string(maxCellWidth + 1)
+                + " characters of the first: a cell is at most " + std::to_string(maxCellWidth)
+                + " characters wide");
+    }
+    result_.cellWidth = cellWidth;
+    cell_ = cellWidth + 1;
     return true;
 }
 
-bool Parser::checkWidth(std::size_t index)
+bool Parser::checkSize()
 {
-    const auto length = static_cast<std::int64_t>(lines_[index].size());
+    cols_ = (width_ - 1) / cell_;
+    if (cols_ > Maze::maxSide)
+        return fail(1, Maze::maxSide * cell_ + 2,
+            "the row of posts goes on past " + std::to_string(Maze::maxSide)
+                + " cells, the longest side a maze may have");
+    for (std::size_t at = text_.find('\n'); at != std::string_view::npos;
+         at = text_.find('\n', at + 1))
+        ++lines_;
+    ++lines_; // the last line has no '\n' left after it
+    rows_ = lines_ / 2;
+    // A drawing without a row of cells is told later, as such.
+    const SizeProblem size = rows_ > 0 ? checkGridSize(rows_, cols_) : SizeProblem::none;
+    if (size != SizeProblem::none)
+        return fail(1, 1, sizeProblemText(size, rows_, cols_));
+    return true;
+}
+
+bool Parser::checkWidth(std::string_view line, std::int64_t lineNumber)
+{
+    const auto length = static_cast<std::int64_t>(line.size());
     if (length == width_)
         return true;
-    const std::int64_t column = (length < width_ ? length : width_) + 1;
-    return fail(static_cast<std::int64_t>(index) + 1, column,
+    const std::int64_t column = std::min(length, width_) + 1;
+    return fail(lineNumber, column,
         "ragged row: " + std::to_string(length) + " characters where the first row has "
             + std::to_string(width_));
 }
 
-bool Parser::readPostsRow(std::size_t index)
+bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
 {
-    const std::string_view line = lines_[index];
-    const auto lineNumber = static_cast<std::int64_t>(index) + 1;
-    const int k = static_cast<int>(index / 2); // the posts row between cell rows k - 1 and k
-    for (std::int64_t p = 0; p < width_; p += cellWidth) {
-        if (line[static_cast<std::size_t>(p)] != 'o')
-            return fail(lineNumber, p + 1,
-                "expected a post 'o', found " + quoted(line[static_cast<std::size_t>(p)]));
+    const int k = static_cast<int>(lineNumber / 2); // between cell rows k - 1 and k
+    const std::int64_t cellWidth = cell_ - 1;
+    const std::string wall(static_cast<std::size_t>(cellWidth), '-');
+    for (std::int64_t p = 0; p < width_; p += cell_) {
+        const char at = line[static_cast<std::size_t>(p)];
+        if (at != post_) {
+            std::string message = "expected a post " + quoted(post_) + ", found " + quoted(at);
+            if (at == '-')
+                message += ": every cell is as wide as the first, " + std::to_string(cellWidth)
+                    + " characters";
+            return fail(lineNumber, p + 1, message);
+        }
         if (p + 1 == width_)
             break;
-        if (p + cellWidth >= width_)
+        if (p + cell_ >= width_)
             return fail(lineNumber, width_ + 1,
-                "the row ends between two posts: every cell takes 4 characters, 'o---' or 'o   '");
-        const std::string_view between = line.substr(static_cast<std::size_t>(p) + 1, 3);
-        if (between != "---" && between != "   ") {
-            const char kind = between[0] == '-' ? '-' : ' ';
-            std::int64_t bad = 0;
-            while (between[static_cast<std::size_t>(bad)] == kind)
-                ++bad;
-            return fail(lineNumber, p + 2 + bad,
-                "expected '---' or three spaces between two posts, found "
-                    + quoted(between[static_cast<std::size_t>(bad)]));
+                "the row ends between two posts: every cell takes " + std::to_string(cell_)
+                    + " characters, '" + post_ + wall + "' or '" + post_
+                    + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'");
+        const std::string_view between
+            = line.substr(static_cast<std::size_t>(p) + 1, static_cast<std::size_t>(cellWidth));
+        const char kind = between[0] == '-' ? '-' : ' ';
+        for (std::int64_t i = 0; i < cellWidth; ++i) {
+            const char c = between[static_cast<std::size_t>(i)];
+            if (c == kind)
+                continue;
+            if (c == post_)
+                return fail(lineNumber, p + 2 + i,
+                    "cells of different widths: a post after " + std::to_string(i)
+                        + " characters where the first cell has " + std::to_string(cellWidth));
+            return fail(lineNumber, p + 2 + i,
+                "expected '" + wall + "' or " + spaces(static_cast<int>(cellWidth))
+                    + " between two posts, found " + quoted(c));
         }
-        if (between == "---" && maze_.rows > 0) {
-            const int c = static_cast<int>(p / cellWidth);
+        if (kind == '-' && maze_.rows > 0) {
+            const int c = static_cast<int>(p / cell_);
             if (k > 0)
                 maze_.cells[k - 1][c].south = 1;
             if (k < maze_.rows)
@@ -134,16 +227,13 @@ bool Parser::readPostsRow(std::size_t index)
     return true;
 }
 
-bool Parser::readCellsRow(std::size_t index)
+bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
 {
-    const std::string_view line = lines_[index];
-    const auto lineNumber = static_cast<std::int64_t>(index) + 1;
-    const int r = static_cast<int>(index / 2);
+    const int r = static_cast<int>(lineNumber / 2) - 1;
     for (std::int64_t p = 0; p < width_; ++p) {
         const char c = line[static_cast<std::size_t>(p)];
-        const int col = static_cast<int>(p / cellWidth);
-        switch (p % cellWidth) {
-        case 0:
+        const int col = static_cast<int>(p / cell_);
+        if (p % cell_ == 0) {
             if (c == '|') {
                 if (col < maze_.cols)
                     maze_.cells[r][col].west = 1;
@@ -153,20 +243,19 @@ bool Parser::readCellsRow(std::size_t index)
                 return fail(
                     lineNumber, p + 1, "expected a wall '|' or a space, found " + quoted(c));
             }
-            break;
-        case 2:
-            if (c == 'S')
-                starts_.push_back({lineNumber, p + 1, r + 1, col + 1});
-            else if (c == 'G')
-                goals_.push_back({lineNumber, p + 1, r + 1, col + 1});
-            else if (c != ' ' && c != '.')
-                return fail(lineNumber, p + 1,
-                    "expected 'S', 'G' or a space in the middle of a cell, found " + quoted(c));
-            break;
-        default:
-            if (c != ' ')
-                return fail(lineNumber, p + 1,
-                    "expected a space beside the middle of a cell, found " + quoted(c));
+            continue;
+        }
+        const Mark mark {lineNumber, p + 1, r + 1, col + 1};
+        if (c == 'S') {
+            if (starts_.size() < 2)
+                starts_.push_back(mark);
+        } else if (c == 'G') {
+            if (goals_.size() < 2)
+                goals_.push_back(mark);
+            ++goalCount_;
+        } else if (c != ' ' && c != '.') {
+            return fail(lineNumber, p + 1,
+                "expected 'S', 'G', '.' or a space inside a cell, found " + quoted(c));
         }
     }
     return true;
@@ -176,41 +265,45 @@ bool Parser::placeStartAndGoal()
 {
     auto place
         = [](const Mark& m) { return std::to_string(m.line) + ":" + std::to_string(m.column); };
-    const auto endLine = static_cast<std::int64_t>(lines_.size());
-    if (starts_.empty())
-        return fail(endLine, width_ + 1, "no start cell: mark one cell with 'S'");
     if (starts_.size() > 1)
         return fail(starts_[1].line, starts_[1].column,
             "a second start cell 'S'; the first is at " + place(starts_[0]));
-    if (goals_.empty())
-        return fail(endLine, width_ + 1, "no goal cell: mark one cell with 'G'");
-    if (goals_.size() > 1) {
+    if (goalCount_ > 1) {
         result_.notes.push_back({goals_[1].line, goals_[1].column,
-            std::to_string(goals_.size()) + " goal cells 'G'; taking the first, "
+            "note: " + std::to_string(goalCount_) + " goal cells 'G'; taking the first, "
                 + cellName(goals_[0].row, goals_[0].col) + " at " + place(goals_[0])});
     }
-    maze_.startRow = starts_[0].row;
-    maze_.startCol = starts_[0].col;
-    maze_.goalRow = goals_[0].row;
-    maze_.goalCol = goals_[0].col;
+    if (!starts_.empty()) {
+        maze_.startRow = starts_[0].row;
+        maze_.startCol = starts_[0].col;
+        result_.startMarked = true;
+    }
+    if (!goals_.empty()) {
+        maze_.goalRow = goals_[0].row;
+        maze_.goalCol = goals_[0].col;
+        result_.goalMarked = true;
+        result_.goalMark = {goals_[0].line, goals_[0].column, ""};
+    }
     return true;
 }
 
 PostsReading Parser::run()
 {
-    bool good = checkShape();
-    if (good) {
-        const int rows = static_cast<int>(lines_.size() / 2);
-        const int cols = static_cast<int>((width_ - 1) / cellWidth);
-        if (rows > 0 && cols > 0 && !maze_.setSize(rows, cols))
-            good = fail(1, 1, noMemoryText(rows, cols));
+    Lines lines(text_);
+    std::string_view line;
+    lines.next(line);
+    bool good = readFirstLine(line) && checkSize();
+    if (good && rows_ > 0 && cols_ > 0 && !maze_.setSize(static_cast<int>(rows_), static_cast<int>(cols_)))
+        good = fail(1, 1, noMemoryText(rows_, cols_));
+    for (std::int64_t number = 1; good; ++number) {
+        good = checkWidth(line, number)
+            && (number % 2 == 1 ? readPostsRow(line, number) : readCellsRow(line, number));
+        if (!lines.next(line))
+            break;
     }
-    for (std::size_t i = 0; good && i < lines_.size(); ++i)
-        good = checkWidth(i) && (i % 2 == 0 ? readPostsRow(i) : readCellsRow(i));
-    if (good && lines_.size() % 2 == 0)
-        good = fail(static_cast<std::int64_t>(lines_.size()), 1,
-            "the drawing ends with a row of cells: the last row must be posts");
-    if (good && lines_.size() < 3)
+    if (good && lines_ % 2 == 0)
+        good = fail(lines_, 1, "the drawing ends with a row of cells: the last row must be posts");
+    if (good && lines_ < 3)
         good = fail(2, 1, "the drawing has no row of cells");
     if (good)
         good = placeStartAndGoal();
@@ -226,6 +319,47 @@ PostsReading readPosts(std::string_view text, Maze& maze)
 {
     maze.setSize(0, 0);
     maze.startRow = maze.startCol = maze.goalRow = maze.goalCol = 0;
-    Parser parser(splitLines(text), maze);
+    Parser parser(text, maze);
     return parser.run();
+}
+
+std::uint64_t postsByteLimit(std::string_view start)
+{
+    const std::size_t end = start.find('\n');
+    std::string_view firstLine = start.substr(0, end);
+    if (end != std::string_view::npos && !firstLine.empty() && firstLine.back() == '\r')
+        firstLine.remove_suffix(1);
+    const int cellWidth = widthOfFirstCell(firstLine);
+    if (cellWidth == 0) {
+        // Enough to find the second post; past that, no drawing.
+        return end != std::string_view::npos ? end + 1 : maxCellWidth + 2;
+    }
+    const std::uint64_t cell = static_cast<std::uint64_t>(cellWidth) + 1;
+    const std::uint64_t longestLine = 1 + static_cast<std::uint64_t>(Maze::maxSide) * cell;
+    if (end == std::string_view::npos)
+        return longestLine + 2; // a '\r' and the '\n' may follow
+    const std::uint64_t length = firstLine.size();
+    const std::uint64_t cols = length > 1 ? (length - 1) / cell : 0;
+    if (cols == 0 || length > longestLine)
+        return end + 1;
+    const std::uint64_t rows = std::min<std::uint64_t>(
+        Maze::maxSide, static_cast<std::uint64_t>(Maze::maxCells) / cols);
+    return (2 * rows + 1) * (length + 2) + trailingSlack;
+}
+
+TextProblem postsPlaceOf(int cellWidth, int row, int col, int side)
+{
+    const std::int64_t cell = cellWidth + 1;
+    const std::int64_t cellsLine = 2 * static_cast<std::int64_t>(row) + 2;
+    const std::int64_t left = col * cell + 1; // the column of the cell's west wall
+    switch (side) {
+    case north:
+        return {cellsLine - 1, left + 1, ""};
+    case south:
+        return {cellsLine + 1, left + 1, ""};
+    case east:
+        return {cellsLine, left + cell, ""};
+    default:
+        return {cellsLine, left, ""};
+    }
 }

@@ -1,25 +1,53 @@
 // Reading a maze drawn as text with posts and walls. Rows of posts and rows
 // of cells alternate, the first and the last row are posts:
-//   o---o---o
-//   | S     |
-//   o---o   o
-//   | G     |
-//   o---o---o
-// Both copies of every side come from its one drawn wall, so the maze read
-// never has copies that disagree.
+//   o---o---o      +--+--+
+//   | S     |      |S    |
+//   o---o   o      +--+  +
+//   | G     |      |G    |
+//   o---o---o      +--+--+
+// Posts are all 'o' or all '+', as the first character; the first row
+// gives the width of a cell between two posts (1 to maxCellWidth
+// characters, the same for every cell), and a wall across is that many
+// '-'. An 'S' and a 'G' anywhere inside a cell mark the start and the goal;
+// a drawing may leave either out. Both copies of every side come from its
+// one drawn wall, so the maze read never has copies that disagree.
+//
+// Bounds: the text is looked at once, a line at a time, and nothing but
+// the grid is kept; postsByteLimit() says how much text a drawing can
+// need, so a reader never has to hold more.
 #pragma once
 
 #include "maze/maze.h"
 #include "tools/mazetool/formats/text_problem.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
+
+// The widest cell a drawing may have, in characters between two posts.
+constexpr int maxCellWidth = 16;
 
 struct PostsReading {
     bool good = false;
     TextProblem error; // why the drawing is not a maze, when !good
     std::vector<TextProblem> notes; // what was decided for the user (several goals)
+    int cellWidth = 0; // characters between two posts
+    bool startMarked = false; // whether an 'S' gave the start
+    bool goalMarked = false;
+    TextProblem goalMark; // where the goal's 'G' stands (no message)
 };
 
 // Fills `maze` from the drawing `text`; on an error the maze is left empty.
+// Without an 'S' (or a 'G') the start (or goal) is left 0.
 PostsReading readPosts(std::string_view text, Maze& maze);
+
+// The most bytes a drawing can take whose text begins with `start`: from
+// its first line, once `start` holds it whole; before that, enough to see
+// the first line's end. No drawing of an allowed grid is longer, so a
+// reader may stop there; a text cut at the limit is refused by readPosts.
+std::uint64_t postsByteLimit(std::string_view start);
+
+// The line and column of the side `side` of cell (row, col), counted from
+// 0, in a drawing with `cellWidth`: the wall character, or for a side with
+// no wall the place where it would stand.
+TextProblem postsPlaceOf(int cellWidth, int row, int col, int side);
