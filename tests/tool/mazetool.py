@@ -3,6 +3,7 @@ MAZETOOL_BIN, fixtures from TOOL_FIXTURES, the bundled mazes from
 MAZE_EXAMPLES."""
 
 import os
+import resource
 import subprocess
 import tempfile
 
@@ -14,13 +15,24 @@ class Result:
         self.err = err
 
     def __repr__(self):
-        return "status %d\n--- stdout\n%s--- stderr\n%s" % (self.status, self.out, self.err)
+        out = self.out if isinstance(self.out, str) or self.out is None else repr(self.out[:200])
+        return "status %d\n--- stdout\n%s--- stderr\n%s" % (self.status, out, self.err)
 
 
-def run(*args, timeout=60):
-    done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], capture_output=True,
-                          text=True, timeout=timeout)
-    return Result(done.returncode, done.stdout, done.stderr)
+def run(*args, timeout=60, input=None, stdin=None, stdout=subprocess.PIPE, binary=False,
+        memory=None):
+    """Runs mazetool with `args`. `input` is sent on its standard input (or
+    `stdin` is a file it reads), `stdout` may be a file to write to; with
+    `binary` the output is bytes; `memory` limits its address space (bytes)."""
+    limit = None
+    if memory is not None:
+        def limit():
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+    done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], input=input, stdin=stdin,
+                          stdout=stdout, stderr=subprocess.PIPE, text=not binary, timeout=timeout,
+                          preexec_fn=limit)
+    err = done.stderr.decode(errors="replace") if binary else done.stderr
+    return Result(done.returncode, done.stdout, err)
 
 
 def fixture(name):
@@ -53,4 +65,18 @@ class Scratch:
     def read(self, name):
         with open(self.path(name)) as f:
             return f.read()
+
+    def write_bytes(self, name, data):
+        path = self.path(name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def read_bytes(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def names(self):
+        """The files in the folder, hidden ones included."""
+        return sorted(os.listdir(self._dir.name))
 

@@ -113,6 +113,17 @@ void Reading::readDrawing()
     }
     if (readError())
         return;
+    if (cut && lineEndSeen) {
+        // No drawing that starts so is this long; what the parser would say
+        // of the text cut short would mislead.
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        const long long cells = cellsInPostsRow(std::string_view(text.data(), text.find('\n')));
+        say(TextProblem {lines + 1, 1,
+            "the drawing goes on past " + std::to_string(limit)
+                + " bytes, more than any drawing whose first row is " + std::to_string(cells)
+                + (cells == 1 ? " cell" : " cells") + " needs"});
+        return;
+    }
     const PostsReading reading = readPosts(text, maze_);
     if (!reading.good) {
         say(reading.error);

@@ -347,6 +347,14 @@ std::uint64_t postsByteLimit(std::string_view start)
     return (2 * rows + 1) * (length + 2) + trailingSlack;
 }
 
+long long cellsInPostsRow(std::string_view firstLine)
+{
+    if (!firstLine.empty() && firstLine.back() == '\r')
+        firstLine.remove_suffix(1);
+    const int cellWidth = widthOfFirstCell(firstLine);
+    return cellWidth == 0 ? 0 : static_cast<long long>(firstLine.size() - 1) / (cellWidth + 1);
+}
+
 TextProblem postsPlaceOf(int cellWidth, int row, int col, int side)
 {
     const std::int64_t cell = cellWidth + 1;

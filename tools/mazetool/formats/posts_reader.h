@@ -47,6 +47,10 @@ PostsReading readPosts(std::string_view text, Maze& maze);
 // reader may stop there; a text cut at the limit is refused by readPosts.
 std::uint64_t postsByteLimit(std::string_view start);
 
+// The cells in the first line of a drawing, a row of posts (a '\r' at its
+// end is left out); 0 when it is no row of posts.
+long long cellsInPostsRow(std::string_view firstLine);
+
 // The line and column of the side `side` of cell (row, col), counted from
 // 0, in a drawing with `cellWidth`: the wall character, or for a side with
 // no wall the place where it would stand.
