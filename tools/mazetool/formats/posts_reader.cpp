@@ -153,7 +153,7 @@ bool Parser::readFirstLine(std::string_view line)
 bool Parser::checkSize()
 {
     cols_ = (width_ - 1) / cell_;
-    if (cols_ > Maze::maxSide)
+    if (width_ > 1 + Maze::maxSide * cell_)
         return fail(1, Maze::maxSide * cell_ + 2,
             "the row of posts goes on past " + std::to_string(Maze::maxSide)
                 + " cells, the longest side a maze may have");
