@@ -131,8 +131,8 @@ class StandardStreams(unittest.TestCase):
         self.assertEqual(result.err, "mazetool: cannot write standard output: No space left on device\n")
 
 
-STOPPED = ("standard input: reading stopped after 268435456 bytes, more than any maze file needs;"
-           " the rest is taken as the end of the file")
+STOPPED = ("standard input: reading stopped at the limit of 268435456 bytes; the rest of the file"
+           " is taken as its end")
 
 # Inputs that are no file, or never end: command and arguments ({} is a
 # scratch folder), what standard input gets first and then again and again

@@ -196,6 +196,13 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
         }
         if (p + 1 == width_)
             break;
+        const std::int64_t spanEnd = std::min(p + cell_, width_);
+        for (std::int64_t i = p + 1; i < spanEnd; ++i) {
+            if (line[static_cast<std::size_t>(i)] == post_)
+                return fail(lineNumber, i + 1,
+                    "cells of different widths: a post after " + std::to_string(i - p - 1)
+                        + " characters where the first cell has " + std::to_string(cellWidth));
+        }
         if (p + cell_ >= width_)
             return fail(lineNumber, width_ + 1,
                 "the row ends between two posts: every cell takes " + std::to_string(cell_)
@@ -208,10 +215,6 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
             const char c = between[static_cast<std::size_t>(i)];
             if (c == kind)
                 continue;
-            if (c == post_)
-                return fail(lineNumber, p + 2 + i,
-                    "cells of different widths: a post after " + std::to_string(i)
-                        + " characters where the first cell has " + std::to_string(cellWidth));
             return fail(lineNumber, p + 2 + i,
                 "expected '" + wall + "' or " + spaces(static_cast<int>(cellWidth))
                     + " between two posts, found " + quoted(c));
