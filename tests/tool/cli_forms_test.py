@@ -4,10 +4,11 @@ pair of forms, drawings with 'o' and '+' posts and any cell width, the
 start and goal a source leaves out, and inputs that are no maze."""
 
 import random
+import subprocess
 import unittest
 
 from maze_text import read_maze
-from mazetool import Scratch, run
+from mazetool import Scratch, example, run
 
 
 def drawing(maze_text):
@@ -285,6 +286,31 @@ class SameAnswers(unittest.TestCase):
                         notes = [line for line in here.out.splitlines() if "marks no" not in line]
                         self.assertEqual([line.replace(path, "M") for line in notes],
                                          [line.replace(maze_path, "M") for line in there.out.splitlines()])
+
+
+# The bundled examples in these forms, and the commands that make them
+# (examples/README.md), with `mazetool` standing for the binary under test.
+EXAMPLES = [
+    ("contest-16x16.maz",
+     "mazetool gen 16 16 --seed 16 --start 16 1 --goal 8 8 | mazetool convert - --to maz -o -"),
+    ("unmarked-plus.txt",
+     "mazetool gen 8 10 --seed 5 | mazetool convert - --to posts | sed 's/o/+/g; s/[SG]/ /g'"),
+]
+
+
+class Examples(unittest.TestCase):
+    def test_bundled_examples_come_from_their_commands(self):
+        for name, command in EXAMPLES:
+            with self.subTest(name):
+                shell = "mazetool() { \"$MAZETOOL_BIN\" \"$@\"; }; " + command
+                made = subprocess.run(["sh", "-c", shell], capture_output=True, timeout=60)
+                with open(example(name), "rb") as f:
+                    self.assertEqual(made.stdout, f.read())
+
+    def test_the_unmarked_drawing_is_the_maze_it_was_drawn_from(self):
+        result = run("convert", example("unmarked-plus.txt"))
+        self.assertEqual(result.status, 0)
+        self.assertEqual(result.out, run("gen", 8, 10, "--seed", 5, "--start", 8, 1, "--goal", 4, 5).out)
 
 
 if __name__ == "__main__":
