@@ -86,7 +86,7 @@ class BinaryMapLayout(unittest.TestCase):
             path = scratch.write_bytes("flags.maz", bytes(data))
             result = run("convert", path, "--to", "maz", binary=True)
             self.assertEqual(result.status, 0)
-            self.assertEqual(result.err.splitlines()[0], path + ": byte 3: note: the high four bits of"
+            self.assertEqual(result.err.splitlines()[0], "mazetool: " + path + ": byte 3: note: the high four bits of"
                              " 2 bytes are set; they hold no walls and are dropped")
             self.assertEqual(result.out, bytes(b & 0x0F for b in data))
 
@@ -171,8 +171,8 @@ class Drawings(unittest.TestCase):
             result = run("convert", path)
             self.assertEqual(result.status, 0)
             self.assertEqual(result.err.splitlines(), [
-                path + ":2:5: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
-                path + ": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)"])
+                "mazetool: " + path + ":2:5: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
+                "mazetool: " + path + ": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)"])
 
 
 UNMARKED = "+---+---+---+\n|           |\n+   +---+---+\n|           |\n+---+---+---+\n"
@@ -201,7 +201,7 @@ class StartAndGoal(unittest.TestCase):
                 result = run("convert", path, *options)
                 self.assertEqual(result.status, 0, result)
                 self.assertEqual(result.out.splitlines()[-1], coordinates)
-                self.assertEqual(result.err.splitlines(), [path + note for note in notes])
+                self.assertEqual(result.err.splitlines(), ["mazetool: " + path + note for note in notes])
 
     def test_a_binary_map_starts_bottom_left_and_ends_in_the_centre(self):
         for size, side in ((256, 16), (1024, 32)):
@@ -211,9 +211,9 @@ class StartAndGoal(unittest.TestCase):
                 centre = (side + 1) // 2
                 self.assertEqual(result.out.splitlines()[-1], "%d 1 %d %d" % (side, centre, centre))
                 self.assertEqual(result.err.splitlines(), [
-                    path + ": note: a binary map marks no start; the start is the bottom-left cell"
-                    " (%d, 1)" % side,
-                    path + ": note: a binary map marks no goal; the goal is (%d, %d), the north-west"
+                    "mazetool: " + path + ": note: a binary map marks no start; the start is the"
+                    " bottom-left cell (%d, 1)" % side,
+                    "mazetool: " + path + ": note: a binary map marks no goal; the goal is (%d, %d), the north-west"
                     " one of the four centre cells" % (centre, centre)])
 
     def test_a_chosen_cell_outside_the_grid_is_refused(self):
@@ -221,7 +221,7 @@ class StartAndGoal(unittest.TestCase):
             path = scratch.write("d.txt", MARKED)
             result = run("convert", path, "--goal", 3, 1)
             self.assertEqual((result.status, result.out), (2, ""))
-            self.assertEqual(result.err, path + ": --goal (3, 1) is outside the 2 x 3 grid\n")
+            self.assertEqual(result.err, "mazetool: " + path + ": --goal (3, 1) is outside the 2 x 3 grid\n")
 
 
 # Inputs that are no maze in the form given or told: the input, the
@@ -253,7 +253,8 @@ class BadInput(unittest.TestCase):
                 path = (scratch.write_bytes("bad", data) if isinstance(data, bytes)
                         else scratch.write("bad", data))
                 result = run("convert", path, *options)
-                self.assertEqual((result.status, result.out, result.err), (2, "", path + message + "\n"))
+                self.assertEqual((result.status, result.out, result.err),
+                                 (2, "", "mazetool: " + path + message + "\n"))
 
     def test_a_map_is_written_only_from_16_x_16_or_32_x_32(self):
         with Scratch() as scratch:

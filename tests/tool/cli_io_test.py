@@ -42,7 +42,7 @@ def endless(start, chunk, stop):
 WRITES = [
     ("a failed convert leaves the old file", {"keep.maze": SMALL, "bad.txt": "x"},
      ["convert", "{}/bad.txt", "-o", "{}/keep.maze"], 2,
-     "{}/bad.txt:1:1: malformed integer for the row count\n", {"keep.maze": SMALL}),
+     "mazetool: {}/bad.txt:1:1: malformed integer for the row count\n", {"keep.maze": SMALL}),
     ("convert onto its own input", {"d.txt": SMALL_POSTS},
      ["convert", "{}/d.txt", "-o", "{}/d.txt"], 0, "", {"d.txt": SMALL}),
     ("a folder that does not exist", {},
@@ -52,7 +52,7 @@ WRITES = [
      ["convert", fixture("two-by-two.posts"), "-o", "-"], 0, "", {"-": None}),
     ("a solve with no path writes nothing", {"out.txt": "old\n"},
      ["solve", fixture("goal-unreachable.maze"), "-o", "{}/out.txt"], 1,
-     fixture("goal-unreachable.maze") + ": no path: the goal (1, 2) cannot be reached from the"
+     "mazetool: " + fixture("goal-unreachable.maze") + ": no path: the goal (1, 2) cannot be reached from the"
      " start (1, 1)\n", {"out.txt": "old\n"}),
 ]
 
@@ -141,18 +141,21 @@ ODD_INPUTS = [
     (["convert", "{}"], None, None, 2, ["mazetool: cannot open '{}': Is a directory"]),
     (["check", "{}"], None, None, 2, ["mazetool: cannot open '{}': Is a directory"]),
     (["solve", "{}"], None, None, 2, ["mazetool: cannot open '{}': Is a directory"]),
-    (["convert", "/dev/zero"], None, None, 2, ["/dev/zero:1:1: malformed integer for the row count"]),
+    (["convert", "/dev/zero"], None, None, 2,
+     ["mazetool: /dev/zero:1:1: malformed integer for the row count"]),
     (["convert", "/dev/zero", "--from", "posts"], None, None, 2,
-     ["/dev/zero:1:1: expected a post 'o' or '+', found '\x00'"]),
+     ["mazetool: /dev/zero:1:1: expected a post 'o' or '+', found '\\x00'"]),
     (["convert", "/dev/zero", "--from", "maz"], None, None, 2,
-     ["/dev/zero: byte 1024: the map goes on past 1024 bytes; a binary map has 256 bytes"
+     ["mazetool: /dev/zero: byte 1024: the map goes on past 1024 bytes; a binary map has 256 bytes"
       " (16 x 16) or 1024 (32 x 32)"]),
-    (["convert", "-"], b"", b"\n", 2, [STOPPED, "standard input: file ends before the row count"]),
+    (["convert", "-"], b"", b"\n", 2,
+     ["mazetool: " + STOPPED, "mazetool: standard input: file ends before the row count"]),
     (["convert", "-", "--from", "posts"], b"o---o\n", b"\n", 2,
-     ["standard input:58724356:1: the drawing goes on past 58724359 bytes, more than any drawing"
-      " whose first row is 1 cell needs"]),
+     ["mazetool: standard input:58724356:1: the drawing goes on past 58724359 bytes, more than"
+      " any drawing whose first row is 1 cell needs"]),
     (["solve", "-"], b"1 1 ", b"0", 1,
-     [STOPPED, "standard input: file ends before the start row"]),
+     ["mazetool: " + STOPPED, "mazetool: standard input: file ends before the start row"]),
+    # check's report is on stdout
     (["check", "-"], b"1 1 ", b"0", 1,
      [STOPPED, "standard input: start cell (0, 0) is outside the 1 x 1 grid"]),
 ]
