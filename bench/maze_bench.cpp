@@ -11,6 +11,7 @@
 #include "load_table.h"
 #include "maze_generator.h"
 #include "timing.h"
+#include "tool_table.h"
 
 #include "maze/cell_names.h"
 #include "maze/grid_size.h"
@@ -36,6 +37,7 @@ struct Options {
     int startupRuns = 15; // pairs of viewer and bare runs, alternating
     std::string directory; // where the maze files go; a fresh temporary one if empty
     FrameRateOptions frames;
+    ToolTableOptions tool;
 };
 
 struct MazeFile {
@@ -68,7 +70,7 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
-            fail(std::string("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR] ") + frameRateUsage);
+            fail(std::string("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR] ") + frameRateUsage + " " + toolTableUsage);
         const std::string value = argv[++i];
         if (option == "--sizes") {
             options.sizes.clear();
@@ -79,7 +81,8 @@ Options parseOptions(int argc, char** argv)
             options.startupRuns = std::max(1, std::atoi(value.c_str()));
         } else if (option == "--keep-files") {
             options.directory = value;
-        } else if (!parseFrameRateOption(option, value, options.frames)) {
+        } else if (!parseFrameRateOption(option, value, options.frames)
+            && !parseToolTableOption(option, value, options.tool)) {
             fail("unknown option " + option);
         }
     }
@@ -283,6 +286,7 @@ int main(int argc, char** argv)
         batchBufferMB, memoryAllowanceMB);
 
     printFrameRates(options.frames, directory);
+    printToolTable(options.tool, directory);
 
     if (removeDirectory) {
         for (const MazeFile& file : files)

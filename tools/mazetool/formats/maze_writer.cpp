@@ -1,26 +1,34 @@
-// The maze file text, a row at a time.
+// The maze file text, a row at a time. Each cell word comes from a table of
+// the sixteen words, copied into a row whose separators are in place
+// already, so a cell costs one small copy.
 #include "tools/mazetool/formats/maze_writer.h"
 
+#include <cstring>
 #include <string>
 
 void writeMazeFile(const Maze& maze, Output& out)
 {
     out.write(std::to_string(maze.rows) + " " + std::to_string(maze.cols) + "\n");
-    auto side = [](unsigned char wall) { return wall != 0 ? '0' : '1'; };
-    std::string line;
-    for (int r = 0; r < maze.rows; ++r) {
-        line.clear();
-        for (int c = 0; c < maze.cols; ++c) {
-            const Cell& cell = maze.cells[r][c];
-            if (c > 0)
-                line += ' ';
-            line += side(cell.west);
-            line += side(cell.north);
-            line += side(cell.east);
-            line += side(cell.south);
+    // Indexed by west, north, east and south wall as bits 0 to 3.
+    char words[16][4];
+    for (int walls = 0; walls < 16; ++walls) {
+        for (int i = 0; i < 4; ++i)
+            words[walls][i] = (walls & (1 << i)) != 0 ? '0' : '1';
+    }
+    if (maze.rows > 0 && maze.cols > 0) {
+        std::string line(static_cast<std::size_t>(maze.cols) * 5, ' ');
+        line.back() = '\n';
+        for (int r = 0; r < maze.rows; ++r) {
+            char* at = line.data();
+            const Cell* row = maze.cells[r];
+            for (int c = 0; c < maze.cols; ++c, at += 5) {
+                const Cell& cell = row[c];
+                const int walls = (cell.west != 0 ? 1 : 0) | (cell.north != 0 ? 2 : 0)
+                    | (cell.east != 0 ? 4 : 0) | (cell.south != 0 ? 8 : 0);
+                std::memcpy(at, words[walls], 4);
+            }
+            out.write(line);
         }
-        line += '\n';
-        out.write(line);
     }
     out.write(std::to_string(maze.startRow) + " " + std::to_string(maze.startCol) + " "
         + std::to_string(maze.goalRow) + " " + std::to_string(maze.goalCol) + "\n");
