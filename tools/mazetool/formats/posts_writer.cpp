@@ -4,6 +4,7 @@
 
 #include "maze/drawn_sides.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -30,33 +31,30 @@ void writePosts(const Maze& maze, Output& out, const std::vector<CellIndex>& pat
 {
     const std::vector<char> marks = centreMarks(maze, path);
     const Grid grid(maze);
-    std::string line;
     // A line of posts holds the horizontal sides of one grid line, a line of
     // cells the vertical sides of one row, each ended by its last side.
+    // Both lines keep their length, so each side is written into its place
+    // and the characters between sides are there already.
+    const std::size_t length = static_cast<std::size_t>(maze.cols) * 4 + 2;
+    std::string posts(length, 'o');
+    posts.back() = '\n';
+    std::string cells(length, ' ');
+    cells.back() = '\n';
     forEachDrawnSide(
         maze,
         [&](const DrawnSide& side) {
+            const auto at = static_cast<std::size_t>(side.x) * 4;
             if (!side.vertical) {
-                if (side.x == 0)
-                    line.assign(1, 'o');
-                line += side.wall ? "---o" : "   o";
-                if (side.x == maze.cols - 1) {
-                    line += '\n';
-                    out.write(line);
-                }
+                std::memcpy(&posts[at + 1], side.wall ? "---o" : "   o", 4);
+                if (side.x == maze.cols - 1)
+                    out.write(posts);
                 return;
             }
-            if (side.x == 0)
-                line.clear();
-            line += side.wall ? '|' : ' ';
-            if (side.x < maze.cols) {
-                line += ' ';
-                line += marks[grid.index(side.y, side.x)];
-                line += ' ';
-            } else {
-                line += '\n';
-                out.write(line);
-            }
+            cells[at] = side.wall ? '|' : ' ';
+            if (side.x < maze.cols)
+                cells[at + 2] = marks[grid.index(side.y, side.x)];
+            else
+                out.write(cells);
         },
         SideOrder::byLine);
 }

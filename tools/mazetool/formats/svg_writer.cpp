@@ -5,6 +5,7 @@
 #include "tools/mazetool/formats/wall_runs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -42,18 +43,26 @@ void writeWalls(const Maze& maze, double cellPixels, Output& out)
     std::string d;
     int inPath = 0;
     auto flush = [&] {
-        if (inPath > 0)
-            out.write("<path d=\"" + d + "\"/>\n");
+        if (inPath > 0) {
+            out.write("<path d=\"");
+            out.write(d);
+            out.write("\"/>\n");
+        }
         d.clear();
         inPath = 0;
     };
+    // A grid has hundreds of thousands of runs: each is written into the
+    // path's text in place, without a string of its own.
+    auto append = [&d](char letter, int value) {
+        char text[16];
+        text[0] = letter;
+        const std::to_chars_result end = std::to_chars(text + 1, text + sizeof text, value);
+        d.append(text, end.ptr);
+    };
     forEachWallRun(maze, [&](const WallRun& run) {
-        if (run.vertical)
-            d += "M" + std::to_string(run.at) + " " + std::to_string(run.from) + "V"
-                + std::to_string(run.to);
-        else
-            d += "M" + std::to_string(run.from) + " " + std::to_string(run.at) + "H"
-                + std::to_string(run.to);
+        append('M', run.vertical ? run.at : run.from);
+        append(' ', run.vertical ? run.from : run.at);
+        append(run.vertical ? 'V' : 'H', run.to);
         if (++inPath == runsPerPath)
             flush();
     });
