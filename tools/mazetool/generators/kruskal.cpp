@@ -93,7 +93,7 @@ void carveKruskal(CarvedSides& carved, Random& random)
     shuffle(sides.data(), sides.size(), random);
 
     // Two stages ahead: the cells' entries, then their parents' entries.
-    constexpr std::size_t ahead = 16;
+    constexpr std::size_t ahead = 32;
     auto cellsOf = [rowLength](std::uint32_t inner, CellIndex& first, CellIndex& second) {
         first = inner / 2;
         second = first + ((inner & 1U) != 0 ? rowLength : 1);
