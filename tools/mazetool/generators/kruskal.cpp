@@ -48,10 +48,10 @@ public:
         if (a == b)
             return false;
         std::uint32_t rankA = entry_[a] >> parentBits;
-        const std::uint32_t rankB = entry_[b] >> parentBits;
+        std::uint32_t rankB = entry_[b] >> parentBits;
         if (rankA < rankB) {
             std::swap(a, b);
-            rankA = rankB;
+            std::swap(rankA, rankB);
         }
         entry_[b] = a;
         if (rankA == rankB)
