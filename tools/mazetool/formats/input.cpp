@@ -75,6 +75,8 @@ bool Input::open(const std::string& path, std::string& problem)
     struct stat status {};
     if (fstat(fd_, &status) == 0 && S_ISDIR(status.st_mode))
         return cannotOpen(EISDIR);
+    if (S_ISREG(status.st_mode) && status.st_size > 0)
+        sizeHint_ = static_cast<std::uint64_t>(status.st_size);
     buffer_ = new char[bufferSize];
     setg(buffer_, buffer_, buffer_);
     return true;

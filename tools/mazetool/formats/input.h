@@ -65,6 +65,9 @@ public:
     // `copy`, which must outlive the reading.
     void keepCopy(ByteCopy* copy);
 
+    // The size of a regular file, for reserving room; 0 for a pipe.
+    std::uint64_t sizeHint() const { return sizeHint_; }
+
     // The errno of a read that failed, 0 when none did.
     int error() const { return error_; }
 
@@ -84,6 +87,7 @@ private:
     bool owned_ = false; // standard input is not ours to close
     std::string name_;
     char* buffer_ = nullptr; // bufferSize bytes, the get area lies in it
+    std::uint64_t sizeHint_ = 0;
     bool ended_ = false;
     int error_ = 0;
     ByteCopy* copy_ = nullptr;

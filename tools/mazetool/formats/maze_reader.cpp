@@ -97,6 +97,11 @@ void Reading::readDrawing()
             limit = postsByteLimit(lineEndSeen
                     ? std::string_view(text)
                     : std::string_view(text).substr(0, maxCellWidth + 2));
+            // A file's room at once (and one read more, which finds its
+            // end), so the text is never copied to grow.
+            if (lineEndSeen)
+                text.reserve(static_cast<std::size_t>(std::min(input_.sizeHint(), limit + 1))
+                    + Input::bufferSize);
         }
         if (text.size() > limit) {
             cut = true;
@@ -113,11 +118,12 @@ void Reading::readDrawing()
     }
     if (readError())
         return;
-    if (cut && lineEndSeen) {
+    const long long cells
+        = lineEndSeen ? cellsInPostsRow(std::string_view(text.data(), text.find('\n'))) : 0;
+    if (cut && cells > 0) {
         // No drawing that starts so is this long; what the parser would say
         // of the text cut short would mislead.
         const auto lines = std::count(text.begin(), text.end(), '\n');
-        const long long cells = cellsInPostsRow(std::string_view(text.data(), text.find('\n')));
         say(TextProblem {lines + 1, 1,
             "the drawing goes on past " + std::to_string(limit)
                 + " bytes, more than any drawing whose first row is " + std::to_string(cells)
