@@ -61,7 +61,8 @@ void makeTexture(GLuint& texture, GLint internalFormat, GLenum format, GLenum ty
 
 // The copy needs GL 3.0 (depth textures, shaders that fetch texels by
 // number). An older GL, or one that lacks an entry point or will not build
-// the shader, has the walls drawn every frame, as they always were.
+// the shader (found out on the first frame that copies back), has the walls
+// drawn every frame, as they always were.
 bool WallCache::supported()
 {
     if (support_ != Support::unknown)
@@ -73,11 +74,12 @@ bool WallCache::supported()
     const bool found = lookUp(gl_.createShader, "glCreateShader") && lookUp(gl_.shaderSource, "glShaderSource")
         && lookUp(gl_.compileShader, "glCompileShader") && lookUp(gl_.getShaderiv, "glGetShaderiv")
         && lookUp(gl_.deleteShader, "glDeleteShader") && lookUp(gl_.createProgram, "glCreateProgram")
+        && lookUp(gl_.deleteProgram, "glDeleteProgram")
         && lookUp(gl_.attachShader, "glAttachShader") && lookUp(gl_.linkProgram, "glLinkProgram")
         && lookUp(gl_.getProgramiv, "glGetProgramiv") && lookUp(gl_.useProgram, "glUseProgram")
         && lookUp(gl_.getUniformLocation, "glGetUniformLocation") && lookUp(gl_.uniform1i, "glUniform1i")
         && lookUp(gl_.activeTexture, "glActiveTexture");
-    if (found && makeProgram())
+    if (found)
         support_ = Support::yes;
     return support_ == Support::yes;
 }
@@ -111,8 +113,11 @@ bool WallCache::makeProgram()
     GLint linked = GL_FALSE;
     if (program_ != 0)
         gl_.getProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE)
+    if (linked != GL_TRUE) {
+        gl_.deleteProgram(program_);
+        program_ = 0;
         return false;
+    }
     gl_.useProgram(program_);
     gl_.uniform1i(gl_.getUniformLocation(program_, "colour"), 0);
     gl_.uniform1i(gl_.getUniformLocation(program_, "depth"), 1);
@@ -206,8 +211,13 @@ void WallCache::putWalls()
     const int width = windowWidth;
     const int height = windowHeight;
     if (current_ && keptAt_ == maze.gridChanges && width == width_ && height == height_) {
-        restore();
-        return;
+        // The shader is built when it is first needed, not on the first
+        // frame, which shows the maze that much sooner.
+        if (program_ != 0 || makeProgram()) {
+            restore();
+            return;
+        }
+        giveUp();
     }
     current_ = false;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

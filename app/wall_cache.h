@@ -40,6 +40,7 @@ private:
         PFNGLGETSHADERIVPROC getShaderiv = nullptr;
         PFNGLDELETESHADERPROC deleteShader = nullptr;
         PFNGLCREATEPROGRAMPROC createProgram = nullptr;
+        PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
         PFNGLATTACHSHADERPROC attachShader = nullptr;
         PFNGLLINKPROGRAMPROC linkProgram = nullptr;
         PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
