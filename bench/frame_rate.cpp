@@ -161,23 +161,25 @@ std::vector<CrossoverFigures> measureCrossover(const std::vector<std::string>& f
     return figures;
 }
 
-// Where the copy starts to win, in lines: between the last size where
-// drawing was faster and the first where the copy was, by straight-line
-// interpolation of the difference. 0 if the copy won everywhere, -1 if it
-// never did.
+// Where the copy starts to win for good, in lines: between the last size
+// where drawing was faster and the next, by straight-line interpolation of
+// the difference, so that a noisy win below a loss does not count. 0 if the
+// copy won everywhere, -1 if it lost at the largest size.
 long long crossoverLines(const std::vector<CrossoverFigures>& figures)
 {
+    auto gain = [&figures](std::size_t i) { return figures[i].directMs - figures[i].cachedMs; };
+    std::size_t lastLoss = figures.size();
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        const double gain = figures[i].directMs - figures[i].cachedMs;
-        if (gain <= 0.0)
-            continue;
-        if (i == 0)
-            return 0;
-        const double before = figures[i - 1].directMs - figures[i - 1].cachedMs;
-        const double share = -before / (gain - before);
-        return figures[i - 1].lines + static_cast<long long>(share * static_cast<double>(figures[i].lines - figures[i - 1].lines));
+        if (gain(i) <= 0.0)
+            lastLoss = i;
     }
-    return -1;
+    if (lastLoss == figures.size())
+        return 0;
+    if (lastLoss + 1 == figures.size())
+        return -1;
+    const double share = -gain(lastLoss) / (gain(lastLoss + 1) - gain(lastLoss));
+    const auto span = static_cast<double>(figures[lastLoss + 1].lines - figures[lastLoss].lines);
+    return figures[lastLoss].lines + static_cast<long long>(share * span);
 }
 
 double startupMs(const std::string& viewer, const std::string& maze)
@@ -244,9 +246,9 @@ void printFrameRates(const FrameRateOptions& options, const std::string& directo
     }
     const long long lines = crossoverLines(crossover);
     if (lines < 0)
-        std::printf("\nThe copy was slower at every size measured.\n");
+        std::printf("\nThe copy was slower at the largest size measured.\n");
     else
-        std::printf("\nThe copy is faster from about %lld lines; the viewer copies from %lld.\n", lines,
+        std::printf("\nThe copy is faster at every size from about %lld lines; the viewer copies from %lld.\n", lines,
             WallCache::defaultMinLines);
 
     if (!options.startupBaseline.empty()) {
