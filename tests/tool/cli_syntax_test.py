@@ -86,6 +86,12 @@ class Help(unittest.TestCase):
                         else:
                             self.assertIn("(default: %s" % default, entry)
 
+    def test_help_fits_a_terminal_of_80_columns(self):
+        for args in [["--help"]] + [[command, "--help"] for command in OPTIONS]:
+            with self.subTest(args=args):
+                for line in run(*args).out.splitlines():
+                    self.assertLessEqual(len(line), 79, line)
+
     def test_help_is_the_same_however_asked(self):
         for command in OPTIONS:
             with self.subTest(command):

@@ -18,35 +18,67 @@ std::string withValues(const std::string& name, const OptionSpec& option)
     return option.valueNames == nullptr ? name : name + " " + option.valueNames;
 }
 
-// "  -o, --output FILE" and its help beside it, from `helpColumn` (or on the
-// next line after a long name), wrapped to lines of at most 79 characters.
-void addEntry(
-    std::string& text, const std::string& name, const std::string& help, std::size_t helpColumn = 26)
+constexpr std::size_t lineWidth = 79;
+
+// `line` (already begun) followed by `words`, wrapped to lines of at most
+// lineWidth characters, each further line indented by `indent`.
+std::string wrapWords(std::string line, const std::string& words, std::size_t indent)
 {
-    constexpr std::size_t lineWidth = 79;
-    std::string line = "  " + name;
-    if (line.size() + 2 > helpColumn) {
-        text += line + "\n";
-        line.clear();
-    }
-    line.resize(helpColumn, ' ');
-    bool lineEmpty = true;
+    std::string text;
+    bool lineEmpty = line.empty() || line.back() == ' ';
     std::size_t at = 0;
-    while (at < help.size()) {
-        std::size_t end = help.find(' ', at);
+    while (at < words.size()) {
+        std::size_t end = words.find(' ', at);
         if (end == std::string::npos)
-            end = help.size();
-        const std::string word = help.substr(at, end - at);
+            end = words.size();
+        const std::string word = words.substr(at, end - at);
         if (!lineEmpty && line.size() + 1 + word.size() > lineWidth) {
             text += line + "\n";
-            line.assign(helpColumn, ' ');
+            line.assign(indent, ' ');
             lineEmpty = true;
         }
         line += (lineEmpty ? "" : " ") + word;
         lineEmpty = false;
         at = end + 1;
     }
-    text += line + "\n";
+    return text + line + "\n";
+}
+
+// "  -o, --output FILE" and its help beside it, from `helpColumn` (or on the
+// next line after a long name).
+void addEntry(
+    std::string& text, const std::string& name, const std::string& help, std::size_t helpColumn = 26)
+{
+    std::string line = "  " + name;
+    if (line.size() + 2 > helpColumn) {
+        text += line + "\n";
+        line.clear();
+    }
+    line.resize(helpColumn, ' ');
+    text += wrapWords(line, help, helpColumn);
+}
+
+// `lead` and the synopsis after it, broken before a " [" where a line would
+// pass 79 characters, each further line indented under the first word.
+std::string wrappedSynopsis(const std::string& lead, const std::string& synopsisText)
+{
+    const std::size_t indent = lead.size() + synopsisText.find(' ') + 1;
+    std::string text = lead;
+    std::size_t lineStart = 0;
+    std::size_t at = 0;
+    while (at < synopsisText.size()) {
+        std::size_t next = synopsisText.find(" [", at + 1);
+        if (next == std::string::npos)
+            next = synopsisText.size();
+        const std::string piece = synopsisText.substr(at, next - at);
+        if (text.size() - lineStart + piece.size() > lineWidth && at > 0) {
+            text += "\n" + std::string(indent - 1, ' ');
+            lineStart = text.size() - (indent - 1);
+        }
+        text += piece;
+        at = next;
+    }
+    return text + "\n";
 }
 
 std::string optionHelp(const OptionSpec& option)
@@ -83,7 +115,8 @@ std::string synopsis(const CommandSpec& command)
 
 std::string commandHelp(const CommandSpec& command)
 {
-    std::string text = "usage: mazetool " + synopsis(command) + "\n" + command.summary + "\n";
+    std::string text
+        = wrappedSynopsis("usage: mazetool ", synopsis(command)) + wrapWords("", command.summary, 0);
     if (!command.operands.empty()) {
         text += "\n";
         for (const OperandSpec& operand : command.operands)
@@ -117,10 +150,10 @@ std::string summaryHelp()
     }
     text += "\nusage of each command:\n";
     for (const Subcommand* command : subcommands())
-        text += "  mazetool " + synopsis(command->spec) + "\n";
+        text += wrappedSynopsis("  mazetool ", synopsis(command->spec));
     text += "\n'mazetool help COMMAND' or 'mazetool COMMAND --help' lists a command's options.\n"
-            "Exit status: 0 good, 1 a warning (check: faults found; solve, render --solution:\n"
-            "no path), 2 an error (wrong arguments, input that is no maze, output that\n"
-            "cannot be written). See mazetool(1).\n";
+            "Exit status: 0 good; 1 a warning (check found faults, solve or render\n"
+            "--solution found no path); 2 an error (wrong arguments, input that is no\n"
+            "maze, output that cannot be written). See mazetool(1).\n";
     return text;
 }
