@@ -175,7 +175,7 @@ private:
 
     void checkOperandCount()
     {
-        const std::size_t required = static_cast<std::size_t>(
+        const auto required = static_cast<std::size_t>(
             std::count_if(command_.operands.begin(), command_.operands.end(),
                 [](const OperandSpec& operand) { return !operand.optional; }));
         if (reading_.arguments.operands.size() < required)

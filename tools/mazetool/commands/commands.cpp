@@ -61,7 +61,7 @@ int runHelp(const ParsedArguments& args, Stage stage)
     return statusGood;
 }
 
-int runVersion(const ParsedArguments&, Stage stage)
+int runVersion(const ParsedArguments& /*args*/, Stage stage)
 {
     if (stage == Stage::all)
         std::cout << versionText();
