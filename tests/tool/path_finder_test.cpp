@@ -48,4 +48,20 @@ TEST(Reach, OpenBorderLeadsNowhere)
     EXPECT_EQ(Reach(maze, 0).pathTo(3).size(), 3U);
 }
 
+TEST(Reach, StoppingAtTheGoalFindsTheSameWay)
+{
+    // An open 30 x 40 grid has many shortest ways to each cell; the search
+    // that stops must pick the one the whole search picks.
+    Maze maze;
+    ASSERT_TRUE(maze.setSize(30, 40));
+    const Grid grid(maze);
+    const Reach whole(maze, grid.index(3, 5));
+    for (CellIndex goal : {grid.index(3, 5), grid.index(3, 6), grid.index(29, 0), grid.index(0, 39),
+             grid.index(17, 22), grid.index(29, 39)}) {
+        const Reach stopped(maze, grid.index(3, 5), goal);
+        EXPECT_EQ(stopped.pathTo(goal), whole.pathTo(goal)) << "goal " << goal;
+        EXPECT_LE(stopped.reachedCount(), whole.reachedCount());
+    }
+}
+
 } // namespace

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-Reach::Reach(const Maze& maze, CellIndex start)
+Reach::Reach(const Maze& maze, CellIndex start, CellIndex goal)
     : grid_(maze)
     , cameFrom_(grid_.size(), unreached)
 {
@@ -27,7 +27,7 @@ Reach::Reach(const Maze& maze, CellIndex start)
     // cells a few places ahead in the queue are fetched early: first their
     // walls, then the marks of their neighbours.
     constexpr std::uint64_t ahead = 8;
-    while (!queue.empty()) {
+    while (!queue.empty() && (goal == everything || cameFrom[goal] == unreached)) {
         if (queue.waiting() > 2 * ahead)
             prefetchForWrite(block + queue.peek(2 * ahead));
         if (queue.waiting() > ahead) {

@@ -18,8 +18,9 @@ std::vector<CellIndex> solveMaze(const Maze& maze, std::string& problem)
         return {};
     }
     const Grid grid(maze);
-    const Reach reach(maze, grid.index(maze.startRow - 1, maze.startCol - 1));
-    std::vector<CellIndex> way = reach.pathTo(grid.index(maze.goalRow - 1, maze.goalCol - 1));
+    const CellIndex goalCell = grid.index(maze.goalRow - 1, maze.goalCol - 1);
+    const Reach reach(maze, grid.index(maze.startRow - 1, maze.startCol - 1), goalCell);
+    std::vector<CellIndex> way = reach.pathTo(goalCell);
     if (way.empty())
         problem = "no path: the " + goal + " cannot be reached from the " + start;
     return way;
