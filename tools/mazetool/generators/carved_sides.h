@@ -27,22 +27,13 @@ struct CarvedSides {
     CellIndex size() const { return static_cast<CellIndex>(bits.size()); }
 
     // Opens the side of `cell` across `side`; its neighbour there exists.
+    // Without a branch on the side, which a carver draws at random: a north
+    // or west side is kept as its neighbour's south or east side.
     void open(CellIndex cell, Side side)
     {
-        switch (side) {
-        case north:
-            bits[cell - static_cast<CellIndex>(cols)] |= southOpen;
-            break;
-        case east:
-            bits[cell] |= eastOpen;
-            break;
-        case south:
-            bits[cell] |= southOpen;
-            break;
-        default:
-            bits[cell - 1] |= eastOpen;
-            break;
-        }
+        const CellIndex owner[4] = {cell - static_cast<CellIndex>(cols), cell, cell, cell - 1};
+        static constexpr unsigned char bit[4] = {southOpen, eastOpen, southOpen, eastOpen};
+        bits[owner[side]] |= bit[side];
     }
 
     int rows = 0;
