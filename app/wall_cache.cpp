@@ -154,7 +154,7 @@ bool WallCache::wanted(int width, int height)
 // The back buffer's colour and depth into the textures, by way of client
 // memory: glCopyTexSubImage2D would do it in one step, but on llvmpipe its
 // first use compiles a copying shader (over 100 ms a process), while reading
-// and uploading are plain copies (about 5 ms at 600 x 600). The viewer leaves
+// and uploading are plain copies (under 10 ms at 600 x 600). The viewer leaves
 // the pixel store at GL's defaults, so rows are packed 4-byte aligned, which
 // every row of these formats is.
 void WallCache::keep()
