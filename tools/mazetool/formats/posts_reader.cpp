@@ -29,13 +29,13 @@ std::string spaces(int count)
     return count <= 3 ? words[count] : std::to_string(count) + " spaces";
 }
 
-// The text without the blank lines at its end, which carry nothing.
+// The text without the line ends and blank lines at its end, which carry
+// nothing (the last line's own '\r' goes with them).
 std::string_view withoutTrailingBlankLines(std::string_view text)
 {
     std::size_t end = text.size();
     while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
         --end;
-    // Keep the last line's own carriage return out as well.
     return text.substr(0, end);
 }
 
