@@ -109,6 +109,21 @@ class StandardStreams(unittest.TestCase):
                     self.assertEqual(from_pipe.status, from_file.status)
                     self.assertEqual(from_pipe.out, from_file.out.replace(path, "standard input"))
 
+    def test_check_places_faults_in_standard_input_as_in_the_file(self):
+        # The places come from the bytes read, kept in blocks of 1 MiB: the
+        # padding puts the faults of the last case past the first block.
+        for name, padding in (("disagree-drawn-wall.maze", 0), ("start-outside.maze", 0),
+                              ("goal-unreachable.maze", 0), ("open-border.maze", 3 << 20)):
+            with open(fixture(name)) as f:
+                text = " " * padding + f.read()
+            with self.subTest(name), Scratch() as scratch:
+                path = scratch.write(name, text)
+                from_file = run("check", path)
+                from_pipe = run("check", "-", input=text)
+                self.assertEqual(from_pipe.status, from_file.status)
+                self.assertEqual(from_pipe.out, from_file.out.replace(path, "standard input"))
+                self.assertRegex(from_pipe.out, r"^standard input:\d+:\d+: ")
+
     def test_convert_from_and_to_the_standard_streams(self):
         result = run("convert", "-", "-o", "-", input=SMALL_POSTS)
         self.assertEqual((result.status, result.out, result.err), (0, SMALL, ""))
