@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -168,8 +169,8 @@ private:
 class Report {
 public:
     // The reader's warnings, shown already, count as warnings too.
-    Report(const std::string& name, std::size_t earlier)
-        : name_(name)
+    Report(std::string name, std::size_t earlier)
+        : name_(std::move(name))
         , warnings_(earlier)
     {
     }

@@ -103,7 +103,7 @@ std::size_t Input::readOnce(char* into, std::size_t size)
 
 bool Input::fillBuffer()
 {
-    const std::size_t unread = static_cast<std::size_t>(egptr() - gptr());
+    const auto unread = static_cast<std::size_t>(egptr() - gptr());
     std::memmove(buffer_, gptr(), unread);
     const std::size_t got = readOnce(buffer_ + unread, bufferSize - unread);
     setg(buffer_, buffer_, buffer_ + unread + got);
@@ -115,13 +115,13 @@ std::string_view Input::peek(std::size_t count)
     count = std::min(count, bufferSize);
     while (static_cast<std::size_t>(egptr() - gptr()) < count && fillBuffer()) {
     }
-    const std::size_t held = static_cast<std::size_t>(egptr() - gptr());
+    const auto held = static_cast<std::size_t>(egptr() - gptr());
     return {gptr(), std::min(count, held)};
 }
 
 std::size_t Input::read(char* into, std::size_t size)
 {
-    const std::size_t held = static_cast<std::size_t>(egptr() - gptr());
+    const auto held = static_cast<std::size_t>(egptr() - gptr());
     if (held > 0) {
         const std::size_t taken = std::min(held, size);
         std::memcpy(into, gptr(), taken);
