@@ -126,9 +126,23 @@ std::string commandHelp(const CommandSpec& command)
     for (const OptionSpec& option : command.options)
         addEntry(text, optionNames(option), optionHelp(option));
     addEntry(text, "-h, --help", "show this help and exit");
-    text += "\nOptions and operands may come in any order; -- ends the options.\n"
-            "--name=VALUE is --name VALUE, and -oFILE is -o FILE. See mazetool(1).\n";
-    return text;
+    // The spellings of a value, shown only where the command has such options.
+    const auto takesValue = [](const OptionSpec& option) { return option.valueNames != nullptr; };
+    const bool longValue = std::any_of(command.options.begin(), command.options.end(),
+        [&](const OptionSpec& option) { return takesValue(option) && option.longName != nullptr; });
+    const auto shortValue = std::find_if(command.options.begin(), command.options.end(),
+        [&](const OptionSpec& option) { return takesValue(option) && option.shortName != 0; });
+    text += "\nOptions and operands may come in any order; -- ends the options.\n";
+    if (longValue)
+        text += "--name=VALUE is --name VALUE";
+    if (shortValue != command.options.end()) {
+        const std::string name = std::string("-") + shortValue->shortName;
+        text += std::string(longValue ? ", and " : "") + name + shortValue->valueNames + " is "
+            + name + " " + shortValue->valueNames;
+    }
+    if (longValue || shortValue != command.options.end())
+        text += ".\n";
+    return text + "See mazetool(1).\n";
 }
 
 std::string summaryHelp()
