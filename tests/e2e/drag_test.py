@@ -7,7 +7,6 @@ the left, goal on the right. In the 600 x 600 window the view spans 5 units
 across (120 px a unit) and 3 down (200 px a unit)."""
 
 import os
-import time
 import unittest
 
 from viewer import Viewer, Xvfb, is_cyan, is_red, is_white
@@ -59,20 +58,12 @@ def steps(start, end):
 
 
 class Drag(unittest.TestCase):
-    def settled_centre(self, viewer, colour=is_cyan):
-        """The token's centre once two captures a moment apart agree on it
-        (the spin moves its outline by a pixel or two)."""
-        deadline = time.monotonic() + 3.0
-        last = centre(viewer.capture(), colour)
-        while True:
-            time.sleep(0.1)
-            now = centre(viewer.capture(), colour)
-            if last is not None and now is not None and abs(now[0] - last[0]) * PX_X <= 3 \
-                    and abs(now[1] - last[1]) * PX_Y <= 3:
-                return now
-            if time.monotonic() > deadline:
-                self.fail("the token never settled: %r then %r" % (last, now))
-            last = now
+    def centre_after_input(self, viewer, colour=is_cyan):
+        """The token's centre once the viewer has handled all the input sent
+        so far."""
+        found = centre(viewer.capture_after_input(), colour)
+        self.assertIsNotNone(found, "the token is not in the window")
+        return found
 
     def press(self, viewer, point):
         viewer.xdotool("mousemove", "--window", viewer.window, *map(str, point), "mousedown", "1")
@@ -90,7 +81,7 @@ class Drag(unittest.TestCase):
         with Xvfb() as x, Viewer(x, CORRIDOR) as viewer:
             viewer.wait_window()
             viewer.wait_for(lambda im: centre(im, is_cyan) is not None and centre(im, is_red) is not None)
-            px, py = self.settled_centre(viewer)
+            px, py = self.centre_after_input(viewer)
             self.assertAlmostEqual(px, 0.5, delta=0.05)
             self.assertAlmostEqual(py, 0.5, delta=0.05)
 
@@ -99,7 +90,7 @@ class Drag(unittest.TestCase):
             pointer = (300, 550)
             path = steps(pointer, (420, 550))
             viewer.drag([pointer] + path)
-            px, py = self.settled_centre(viewer)
+            px, py = self.centre_after_input(viewer)
             self.assertTrue(1.25 < px < 1.75, "the player is not in the middle cell: %.3f" % px)
             self.assertAlmostEqual(py, 0.5, delta=0.05)
 
@@ -110,26 +101,26 @@ class Drag(unittest.TestCase):
             self.press(viewer, pointer)
             downward = steps(pointer, (420, 500)) + [(420, 560)]
             self.move(viewer, downward)
-            px, before = self.settled_centre(viewer)
+            px, before = self.centre_after_input(viewer)
             self.assertTrue(0.7 < before < 0.8, "the player went %.3f down, not to the wall" % before)
 
             # Back up by 20 pixels with the button still held: the anchor
             # followed the pointer past the wall, so the player leaves at once.
             self.move(viewer, steps(downward[-1], (420, 540)))
-            px, after = self.settled_centre(viewer)
+            px, after = self.centre_after_input(viewer)
             self.release(viewer)
             self.assertLess(after, before - 0.05)
             self.assertGreater(after, 0.5)
 
-            # Two frames a moment apart: both tokens have turned; nothing else
-            # has changed, and the walls are all there.
+            # Two frames: both tokens turn; nothing else changes, and the
+            # walls are all there.
             first = viewer.capture()
-            time.sleep(0.2)
-            second = viewer.capture()
             boxes = [token_box(px, after), token_box(2.5, 0.5)]
-            for box in boxes:
-                self.assertTrue(any(a != b for a, b in zip(first.pixels(*box), second.pixels(*box))),
-                                "the token in %r did not turn" % (box,))
+
+            def turned(box, image):
+                return any(a != b for a, b in zip(first.pixels(*box), image.pixels(*box)))
+            second = viewer.wait_for(lambda image: all(turned(box, image) for box in boxes),
+                                     what="both tokens turning")
             changed = [(x, y) for y in range(first.height) for x in range(first.width)
                        if not any(inside(box, x, y) for box in boxes)
                        and first.pixel(x, y) != second.pixel(x, y)]

@@ -7,7 +7,7 @@ import time
 import unittest
 
 from maze_text import drawn_sides, read_maze
-from viewer import (Viewer, Xvfb, is_black, is_cyan, is_red, is_white, run_with_no_arguments,
+from viewer import (GIVE_UP, Viewer, Xvfb, is_black, is_cyan, is_red, is_white, run_with_no_arguments,
                     run_without_window)
 
 EXAMPLES = os.environ.get("MAZE_EXAMPLES", "")
@@ -72,7 +72,7 @@ def token_mistakes(image, maze):
     return mistakes
 
 
-def wait_until_shown(viewer, mistakes, timeout=3.0):
+def wait_until_shown(viewer, mistakes, timeout=GIVE_UP):
     """Captures until mistakes(image) is empty; returns the last mistakes."""
     deadline = time.monotonic() + timeout
     while True:

@@ -18,6 +18,14 @@ XVFB_START_TIMEOUT = 60.0  # seconds; start-xvfb tries up to five times
 # The most any one call of an X helper (xdotool, xwininfo, xwd, convert,
 # close_window) may take; each answers in milliseconds when the server is up.
 HELPER_TIMEOUT = 20.0
+# How long a wait for something the viewer does at once (its window, a frame,
+# the effect of a drag) goes on before the test fails. It bounds nothing the
+# viewer promises: on a loaded machine a capture and its check alone can take
+# a second, and a test passes as soon as what it waits for is seen.
+GIVE_UP = 30.0
+# Frames to see change after sending input before a capture is known to show
+# its effect (see Viewer.capture_after_input).
+FRAMES_AFTER_INPUT = 3
 
 
 def viewer_binary():
@@ -119,7 +127,11 @@ def picture_from(blob, kind="xwd"):
 
 
 # Colour classes of the lit scene: walls come out pure white; the cyan
-# sphere has no red and equal green and blue; the red cube has only red.
+# sphere has no red and equal green and blue. The red cube is lit with its
+# normals unturned by the spin: the edges of the face toward the light are red
+# under an even white highlight (255, 178, 178), all others pure red
+# (128, 0, 0). Face-on, as in the first frame before any spin, the lit face
+# hides the rest, so both shades count as the cube.
 def is_white(p):
     return p == (255, 255, 255)
 
@@ -129,7 +141,7 @@ def is_cyan(p):
 
 
 def is_red(p):
-    return p[0] >= 100 and p[1] == 0 and p[2] == 0
+    return p[0] >= 100 and p[1] == p[2] <= p[0] - 50
 
 
 def is_black(p):
@@ -155,7 +167,7 @@ class Viewer:
             self.process.wait()
         self.stderr.close()
 
-    def wait_window(self, timeout=5.0):
+    def wait_window(self, timeout=GIVE_UP):
         """Polls for the window titled "maze"; returns its X id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -184,20 +196,47 @@ class Viewer:
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
     def capture(self):
-        xwd = subprocess.run(["xwd", "-id", self.window, "-silent"], env=self.xvfb.env(),
-                             check=True, capture_output=True, timeout=HELPER_TIMEOUT).stdout
-        return picture_from(xwd)
+        return picture_from(self._dump())
 
-    def wait_for(self, condition, timeout=3.0):
-        """Captures until condition(image) holds; returns that image, or fails
-        with the last one's failure."""
+    def _dump(self):
+        """The window as xwd writes it: the same bytes for the same picture."""
+        return subprocess.run(["xwd", "-id", self.window, "-silent"], env=self.xvfb.env(),
+                              check=True, capture_output=True, timeout=HELPER_TIMEOUT).stdout
+
+    def capture_after_input(self, timeout=GIVE_UP):
+        """A capture that shows the effect of all the input sent so far.
+
+        Once an xdotool command has returned, its events are on their way to
+        the viewer. The viewer takes every event that has reached it before it
+        draws a frame, and waits for the server to show each frame before it
+        begins the next; so of the frames that appear after this call, the
+        second was begun after the input arrived. The spin changes every
+        frame, so the pictures tell the frames apart; one more frame than
+        that is waited for as a margin."""
+        deadline = time.monotonic() + timeout
+        last = self._dump()
+        changes = 0
+        while changes < FRAMES_AFTER_INPUT:
+            if time.monotonic() > deadline:
+                raise AssertionError("the window showed only %d new frame(s) in %.0f s"
+                                     % (changes, timeout))
+            time.sleep(0.01)
+            now = self._dump()
+            if now != last:
+                changes += 1
+                last = now
+        return picture_from(last)
+
+    def wait_for(self, condition, timeout=GIVE_UP, what="what was expected"):
+        """Captures until condition(image) holds and returns that image; fails
+        once `timeout` has passed without it."""
         deadline = time.monotonic() + timeout
         while True:
             image = self.capture()
             if condition(image):
                 return image
             if time.monotonic() > deadline:
-                raise AssertionError("the window never showed what was expected")
+                raise AssertionError("the window never showed %s" % what)
             time.sleep(0.03)
 
     def xdotool(self, *args):
@@ -213,7 +252,7 @@ class Viewer:
         command += ["mouseup", str(button)]
         self.xdotool(*command)
 
-    def close(self, timeout=5.0):
+    def close(self, timeout=GIVE_UP):
         """Sends WM_DELETE_WINDOW and returns the exit status."""
         subprocess.run([os.environ["MAZE_CLOSE_WINDOW"], self.window], env=self.xvfb.env(), check=True,
                        timeout=HELPER_TIMEOUT)
