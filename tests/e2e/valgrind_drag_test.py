@@ -21,7 +21,10 @@ SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "s
 # Frames an error passes through on its way up to whoever made the call:
 # valgrind's own replacements, the C library and the dynamic loader.
 PASS_THROUGH = ("vgpreload_", "/libc.so", "/ld-linux")
-SLOW = 60.0  # seconds: everything runs some 20 to 50 times slower under memcheck
+# Each wait gives up after this long: everything runs some 20 to 50 times
+# slower under memcheck, and a busy machine slows it as much again (the first
+# frame alone has come 45 s after the start there).
+SLOW = 180.0  # seconds
 
 # A corridor along the top row, closed at its east end, then open south:
 # 3 x 3 cells in a 600 x 600 window, 120 px a unit, and a drag moves
