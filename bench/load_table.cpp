@@ -24,10 +24,10 @@ namespace {
 }
 
 // Enough runs of each for a stable median, fewer for the large files where
-// one run of the `>>` loader takes most of a second.
-int runsFor(double megabytes, int most)
+// one run of the `>>` loader takes more than a second.
+int runsFor(double megabytes, int least, int most)
 {
-    return std::clamp(static_cast<int>(200.0 / std::max(megabytes, 1e-3)), 5, most);
+    return std::clamp(static_cast<int>(200.0 / std::max(megabytes, 1e-3)), least, most);
 }
 
 // One fresh process; returns the seconds it reports, after checking that it
@@ -60,7 +60,9 @@ LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce,
     std::vector<double> loader;
     std::vector<double> stream;
     std::vector<double> floorTimes;
-    figures.freshRuns = runsFor(subject.megabytes, 21);
+    // A first load swings more than a warm one (where its grid's pages come
+    // from decides much of it), so it gets more runs at every size.
+    figures.freshRuns = runsFor(subject.megabytes, 9, 21);
     for (int run = 0; run < figures.freshRuns; ++run) {
         for (int turn = 0; turn < 3; ++turn) {
             switch ((run + turn) % 3) {
@@ -83,7 +85,7 @@ LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce,
     loader.clear();
     stream.clear();
     floorTimes.clear();
-    figures.warmRuns = runsFor(subject.megabytes, 41);
+    figures.warmRuns = runsFor(subject.megabytes, 5, 41);
     for (int run = 0; run < figures.warmRuns; ++run) {
         double start = secondsNow();
         {

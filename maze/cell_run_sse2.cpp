@@ -38,26 +38,60 @@ constexpr std::array<std::uint64_t, 1024> pairTable = [] {
     return table;
 }();
 
-// 0xFF in the lanes of load i where a word character is due, 0 where a
-// separator is; lanes past the window (60 to 63) are let through.
+// Per load i of a window: `word` is 0xFF in the lanes where a word byte is
+// due and 0 where a separator is; `spaced` is what min(byte, '!') gives in a
+// window whose separators are all spaces ('!' for a word byte, ' ' between).
+// Lanes past the window (60 to 63) are let through by `pastWindow`.
 struct Layout {
     __m128i word[4];
+    __m128i spaced[4];
     __m128i pastWindow;
 };
 
 Layout makeLayout()
 {
     alignas(16) unsigned char word[loadBytes];
+    alignas(16) unsigned char spaced[loadBytes];
     alignas(16) unsigned char past[16];
-    for (int i = 0; i < loadBytes; ++i)
-        word[i] = i % 5 != 4 && i < windowBytes ? 0xFF : 0;
+    for (int i = 0; i < loadBytes; ++i) {
+        const bool due = i % 5 != 4 && i < windowBytes;
+        word[i] = due ? 0xFF : 0;
+        spaced[i] = due ? '!' : ' ';
+    }
     for (int i = 0; i < 16; ++i)
         past[i] = 48 + i >= windowBytes ? 0xFF : 0;
     Layout layout {};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         layout.word[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(word + 16 * i));
+        layout.spaced[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(spaced + 16 * i));
+    }
     layout.pastWindow = _mm_load_si128(reinterpret_cast<const __m128i*>(past));
     return layout;
+}
+
+// The full test of a window, line ends allowed between words: returns
+// whether it fits, and sets bit k of `lineEnds` for a '\n' at byte k.
+bool fitsWithLineEnds(const __m128i (&bytes)[4], const Layout& layout, std::uint64_t& lineEnds)
+{
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i bang = _mm_set1_epi8('!');
+    __m128i fits = _mm_set1_epi8(static_cast<char>(0xFF));
+    lineEnds = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = bytes[i];
+        const __m128i isWord = _mm_cmpeq_epi8(_mm_min_epu8(v, bang), bang); // above ' '
+        const __m128i isNewline = _mm_cmpeq_epi8(v, newline);
+        const __m128i isSeparator = _mm_or_si128(_mm_cmpeq_epi8(v, space), isNewline);
+        const __m128i due = layout.word[i];
+        __m128i ok = _mm_or_si128(_mm_and_si128(isWord, due), _mm_andnot_si128(due, isSeparator));
+        if (i == 3)
+            ok = _mm_or_si128(ok, layout.pastWindow);
+        fits = _mm_and_si128(fits, ok);
+        lineEnds |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(isNewline))) << (16 * i);
+    }
+    lineEnds &= (std::uint64_t(1) << windowBytes) - 1;
+    return _mm_movemask_epi8(fits) == 0xFFFF;
 }
 
 } // namespace
@@ -66,44 +100,30 @@ CellRun decodeCellRunSse2(const char* text, const char* end, Cell* cells, std::s
 {
     static const Layout layout = makeLayout();
     const __m128i zeroChar = _mm_set1_epi8('0');
-    const __m128i space = _mm_set1_epi8(' ');
-    const __m128i newline = _mm_set1_epi8('\n');
-    const __m128i flipSign = _mm_set1_epi8(static_cast<char>(0x80));
-    const __m128i aboveSpace = _mm_set1_epi8(static_cast<char>(' ' ^ 0x80)); // signed compare, unsigned bytes
+    const __m128i bang = _mm_set1_epi8('!');
     const __m128i allOnes = _mm_set1_epi8(static_cast<char>(0xFF));
 
     CellRun run;
     const char* p = text;
     while (end - p >= loadBytes && most - run.cells >= windowCells) {
-        __m128i fits = allOnes;
-        __m128i anyNewline = _mm_setzero_si128();
-        std::uint64_t walls = 0;
         __m128i bytes[4];
+        __m128i fits = allOnes;
+        std::uint64_t walls = 0;
 #pragma GCC unroll 4
         for (int i = 0; i < 4; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
             bytes[i] = v;
-            const __m128i isWord = _mm_cmpgt_epi8(_mm_xor_si128(v, flipSign), aboveSpace);
-            const __m128i isNewline = _mm_cmpeq_epi8(v, newline);
-            const __m128i isSeparator = _mm_or_si128(_mm_cmpeq_epi8(v, space), isNewline);
-            const __m128i due = layout.word[i];
-            __m128i ok = _mm_or_si128(_mm_and_si128(isWord, due), _mm_andnot_si128(due, isSeparator));
-            if (i == 3)
-                ok = _mm_or_si128(ok, layout.pastWindow);
-            fits = _mm_and_si128(fits, ok);
-            anyNewline = _mm_or_si128(anyNewline, i == 3 ? _mm_andnot_si128(layout.pastWindow, isNewline) : isNewline);
+            // Nearly every window: word bytes where due and spaces between.
+            const __m128i spaced = _mm_cmpeq_epi8(_mm_min_epu8(v, bang), layout.spaced[i]);
+            fits = _mm_and_si128(fits, i == 3 ? _mm_or_si128(spaced, layout.pastWindow) : spaced);
             walls |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zeroChar))))
                 << (16 * i);
         }
-        if (_mm_movemask_epi8(fits) != 0xFFFF)
-            break;
-        if (_mm_movemask_epi8(anyNewline) != 0) {
-            // Line ends are rare (one a grid row): find them one by one.
+        if (_mm_movemask_epi8(fits) != 0xFFFF) {
+            // A line end (one a grid row), or the layout ends here.
             std::uint64_t lineEnds = 0;
-            for (int i = 0; i < 4; ++i)
-                lineEnds |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes[i], newline))))
-                    << (16 * i);
-            lineEnds &= (std::uint64_t(1) << windowBytes) - 1;
+            if (!fitsWithLineEnds(bytes, layout, lineEnds))
+                break;
             for (; lineEnds != 0; lineEnds &= lineEnds - 1) {
                 ++run.newlines;
                 run.newlineBefore = run.lastNewline;
