@@ -6,10 +6,10 @@ struct Vec3 {
     // Left unset on purpose: the globals that hold Vec3 values start zeroed,
     // and nothing reads a component before it has been set.
     Vec3() = default;
-    Vec3(float x, float y, float z)
-        : x(x)
-        , y(y)
-        , z(z)
+    Vec3(float newX, float newY, float newZ)
+        : x(newX)
+        , y(newY)
+        , z(newZ)
     {
     }
 

@@ -50,12 +50,12 @@ void drawSolid(const Shape& shape)
 
 } // namespace
 
-Shape::Shape(int kind, float red, float green, float blue)
+Shape::Shape(int newKind, float newRed, float newGreen, float newBlue)
     : pos(0.5F, 0.5F, 0.0F)
-    , kind(kind)
-    , red(red)
-    , blue(blue)
-    , green(green)
+    , kind(newKind)
+    , red(newRed)
+    , blue(newBlue)
+    , green(newGreen)
     , angleStep(0.0F)
 {
 }

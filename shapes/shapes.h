@@ -12,7 +12,7 @@ public:
     static constexpr int firstSolidKind = 10;
 
     Shape() = default; // sets nothing: list slots are filled before use
-    Shape(int kind, float red, float green, float blue);
+    Shape(int newKind, float newRed, float newGreen, float newBlue);
 
     void draw();
 
