@@ -42,7 +42,7 @@ static long peakResidentKiB(void)
     return peak;
 }
 
-void glXSwapBuffers(Display* display, GLXDrawable drawable)
+void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     static SwapFunction realSwap = NULL;
     static int swaps = 0;
@@ -53,7 +53,7 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable)
             _exit(4);
         memcpy(&realSwap, &found, sizeof realSwap);
     }
-    realSwap(display, drawable);
+    realSwap(dpy, drawable);
     if (++swaps < environmentNumber("BENCH_SWAPS", 1))
         return;
     struct timespec now;

@@ -229,12 +229,15 @@ int main(int argc, char** argv)
 
     const std::string loadBefore = loadAverage();
     std::vector<MazeFile> files;
+    files.reserve(options.sizes.size());
     for (int size : options.sizes)
         files.push_back(makeMaze(directory, size));
     const MazeFile startupMaze = makeMaze(directory, 10);
 
     std::vector<LoadSubject> loadSubjects;
     std::vector<LoadFigures> loads;
+    loadSubjects.reserve(files.size());
+    loads.reserve(files.size());
     for (const MazeFile& file : files) {
         loadSubjects.push_back({ file.size, file.path, file.megabytes });
         loads.push_back(measureLoad(loadSubjects.back(), MAZE_BENCH_LOAD_ONCE, MAZE_BENCH_LOAD_FLOOR));
@@ -243,6 +246,7 @@ int main(int argc, char** argv)
     const std::vector<WallFigures> walls = measureWalls(files, renderer);
     const StartupFigures startup = measureStartup(startupMaze.path, options.startupRuns);
     std::vector<double> peakMB;
+    peakMB.reserve(files.size());
     for (const MazeFile& file : files)
         peakMB.push_back(runOrFail(MAZE_BENCH_VIEWER, { file.path }, 2).peakResidentBytes / megabyte);
     const double barePeakMB = runOrFail(MAZE_BENCH_BARE, {}, 1).peakResidentBytes / megabyte;

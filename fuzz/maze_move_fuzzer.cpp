@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int rows = 1 + in.byte() % maxSide;
     const int cols = 1 + in.byte() % maxSide;
-    if (!in.has(static_cast<std::size_t>(rows * cols)))
+    if (!in.has(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)))
         return 0;
     Maze maze;
     if (!maze.setSize(rows, cols))

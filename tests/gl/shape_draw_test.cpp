@@ -221,8 +221,10 @@ TEST(ShapeDraw, EveryTokenLeavesTheMatricesAsFound)
     for (int t = 0; t < templateCount; ++t) {
         SCOPED_TRACE("template " + std::to_string(t));
         Shape shape = tokenFrom(t, 1.0F, 1.0F, 2.0F);
-        std::array<GLdouble, 16> projection {}, modelview {};
-        std::array<GLdouble, 16> projectionAfter {}, modelviewAfter {};
+        std::array<GLdouble, 16> projection {};
+        std::array<GLdouble, 16> modelview {};
+        std::array<GLdouble, 16> projectionAfter {};
+        std::array<GLdouble, 16> modelviewAfter {};
         GLint depths[2] = {};
         GLint depthsAfter[2] = {};
         GLint mode = 0;

@@ -92,7 +92,7 @@ TEST(Random, BelowIsNotBiasedTowardSmallValues)
     int low = 0;
     for (int i = 0; i < draws; ++i)
         low += random.below(bound) < (1ULL << 62) ? 1 : 0;
-    EXPECT_NEAR(low, draws / 3, draws / 30);
+    EXPECT_NEAR(low, draws / 3.0, draws / 30.0);
 }
 
 TEST(Random, BelowGivesEveryValueAlike)

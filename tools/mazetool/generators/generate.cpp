@@ -48,7 +48,7 @@ constexpr double wilsonStepsAnyGrid = 1 << 27;
 
 int openSides(const Cell& cell)
 {
-    return (cell.north == 0) + (cell.east == 0) + (cell.south == 0) + (cell.west == 0);
+    return (cell.north == 0 ? 1 : 0) + (cell.east == 0 ? 1 : 0) + (cell.south == 0 ? 1 : 0) + (cell.west == 0 ? 1 : 0);
 }
 
 } // namespace
