@@ -1,8 +1,10 @@
 # Entry points: `make run` builds and starts the viewer, `make test` builds
 # and runs every test (also under AddressSanitizer and UBSan, and each fuzz
-# target for a short while), `make bench` measures the viewer (see
-# docs/performance.md), `make fuzz` runs the fuzz targets for longer. All
-# install the Debian packages they need first.
+# target for a short while) and runs clang-tidy, `make bench` measures the
+# viewer (see docs/performance.md), `make fuzz` runs the fuzz targets for
+# longer, `make format` lays the sources out in the house style and `make
+# lint` runs clang-tidy alone. All install the Debian packages they need
+# first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 MAZE ?= examples/corridors.maze
@@ -15,16 +17,21 @@ FUZZ_WORKERS ?= 1
 FUZZ_TEST_SECONDS ?= 30
 FUZZ_TARGETS = load move posts map
 FUZZERS = $(FUZZ_TARGETS:%=maze_%_fuzzer) mazetool_args_fuzzer
+# Warnings are errors in every build these targets make; WERROR=OFF to see
+# them all at once while working.
+WERROR ?= ON
 
-.PHONY: all deps build run test test-plain test-sanitize test-fuzz fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args bench clean
+.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args bench format lint clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_WERROR=$(WERROR) >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the viewer: the tests and the benchmark are built by make build.
@@ -33,13 +40,13 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target maze
 	@scripts/run-viewer $(BUILD)/app/maze "$(MAZE)"
 
-test: test-plain test-sanitize test-fuzz
+test: test-plain test-sanitize test-fuzz lint
 
 test-plain: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMAZE_SANITIZE=ON >/dev/null
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMAZE_SANITIZE=ON -DMAZE_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
 
@@ -48,8 +55,10 @@ bench: build
 
 # The fuzz targets need clang; they get a tree of their own so the normal
 # build stays with the default compiler.
-fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF -DMAZE_FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) >/dev/null
+fuzz-configure: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF -DMAZE_FUZZ_SECONDS=$(FUZZ_TEST_SECONDS) -DMAZE_WERROR=$(WERROR) >/dev/null
+
+fuzz-build: fuzz-configure
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
 # Every target at once, each from the committed seeds into a fresh corpus.
@@ -93,6 +102,15 @@ package: deps
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target maze mazetool mazetool_completion
 	cd $(PACKAGE_BUILD) && cpack
+
+# The house style: .clang-format for the layout, .clang-tidy for the checks.
+# Both go over the sources git lists; clang-tidy needs only the configured
+# trees' compile commands (the fuzz targets are in the clang tree alone).
+format: deps
+	JOBS=$(JOBS) scripts/check-format --fix
+
+lint: configure fuzz-configure
+	JOBS=$(JOBS) scripts/lint $(BUILD) $(FUZZ_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
