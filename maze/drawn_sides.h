@@ -34,13 +34,13 @@ enum class SideOrder {
 // nothing for an empty grid. Inline, so that drawing pays no call a side.
 template <typename Visit>
 inline void forEachDrawnSide(
-    const Maze& maze, Visit&& visit, SideOrder order = SideOrder::drawing)
+    const Maze& m, Visit&& visit, SideOrder order = SideOrder::drawing)
 {
-    const int rows = maze.rows;
-    const int cols = maze.cols;
+    const int rows = m.rows;
+    const int cols = m.cols;
     if (rows <= 0 || cols <= 0)
         return;
-    const Cell* const bottomRow = maze.cells[rows - 1];
+    const Cell* const bottomRow = m.cells[rows - 1];
     auto north = [&](const Cell* row, int y, int x) {
         visit(DrawnSide { x, y, false, row[x].north != 0 });
     };
@@ -54,7 +54,7 @@ inline void forEachDrawnSide(
 
     if (order == SideOrder::drawing) {
         for (int y = 0; y < rows; ++y) {
-            const Cell* row = maze.cells[y];
+            const Cell* row = m.cells[y];
             for (int x = 0; x < cols; ++x) {
                 north(row, y, x);
                 west(row, y, x);
@@ -63,11 +63,11 @@ inline void forEachDrawnSide(
         for (int x = 0; x < cols; ++x)
             south(x);
         for (int y = 0; y < rows; ++y)
-            east(maze.cells[y], y);
+            east(m.cells[y], y);
         return;
     }
     for (int y = 0; y < rows; ++y) {
-        const Cell* row = maze.cells[y];
+        const Cell* row = m.cells[y];
         for (int x = 0; x < cols; ++x)
             north(row, y, x);
         for (int x = 0; x < cols; ++x)
