@@ -39,7 +39,9 @@ bool Maze::setSize(int newRows, int newCols)
     }
     for (int r = 0; r < newRows; ++r)
         table[r] = block + static_cast<std::size_t>(r) * static_cast<std::size_t>(newCols);
-    cells = table;
+    // The analyzer cannot see into checkGridSize, which has ruled out a grid
+    // without rows: table[0] holds the block, and release() frees it.
+    cells = table; // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
     rows = newRows;
     cols = newCols;
     return true;
