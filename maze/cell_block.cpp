@@ -64,13 +64,6 @@ Cell* mapCells(std::size_t count)
     return reinterpret_cast<Cell*>(aligned);
 }
 
-#else
-
-bool mapped(std::size_t)
-{
-    return false;
-}
-
 #endif
 
 } // namespace
@@ -84,7 +77,7 @@ Cell* allocateCells(std::size_t count)
     return new (std::nothrow) Cell[count]();
 }
 
-void releaseCells(Cell* block, std::size_t count)
+void releaseCells(Cell* block, [[maybe_unused]] std::size_t count)
 {
     if (block == nullptr)
         return;
