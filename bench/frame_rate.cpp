@@ -56,7 +56,7 @@ FrameRun runViewer(const std::string& maze, Path path, double seconds)
 {
     std::vector<std::string> preloads { MAZE_BENCH_FRAME_PROBE };
     if (path == Path::direct)
-        preloads.push_back(MAZE_BENCH_OLD_GL);
+        preloads.emplace_back(MAZE_BENCH_OLD_GL);
     const ProbedRun run = runProbed(MAZE_BENCH_VIEWER, { maze }, preloads,
         { "BENCH_SECONDS=" + std::to_string(seconds), "BENCH_MIN_FRAMES=5" }, 600.0);
     if (!run.reported)
@@ -101,7 +101,7 @@ long long linesOf(const std::string& path)
 
 std::string mazeFile(const std::string& directory, int size)
 {
-    const std::string path = directory + "/frames-" + std::to_string(size) + ".maze";
+    std::string path = directory + "/frames-" + std::to_string(size) + ".maze";
     if (!writeRandomMaze(path, size, size))
         fail("cannot write " + path);
     return path;

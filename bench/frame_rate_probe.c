@@ -49,7 +49,7 @@ static long peakResidentKiB(void)
     return peak;
 }
 
-void glXSwapBuffers(Display* display, GLXDrawable drawable)
+void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     static SwapFunction realSwap = NULL;
     static double firstSwap = -1.0;
@@ -61,14 +61,14 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable)
             _exit(4);
         memcpy(&realSwap, &found, sizeof realSwap);
     }
-    realSwap(display, drawable);
+    realSwap(dpy, drawable);
     const double now = secondsNow();
     if (firstSwap < 0.0) {
         firstSwap = now;
         return;
     }
     ++frames;
-    if (now - firstSwap < environmentNumber("BENCH_SECONDS", 2.0) || frames < environmentNumber("BENCH_MIN_FRAMES", 5))
+    if (now - firstSwap < environmentNumber("BENCH_SECONDS", 2.0) || (double)frames < environmentNumber("BENCH_MIN_FRAMES", 5))
         return;
     const int fd = (int)environmentNumber("BENCH_REPORT_FD", -1);
     if (fd >= 0) {

@@ -57,7 +57,7 @@ Cell* mapCells(std::size_t count)
     if (aligned != start)
         munmap(start, static_cast<std::size_t>(aligned - start));
     char* const tail = aligned + bytes;
-    const std::size_t tailBytes = static_cast<std::size_t>(start + bytes + hugePage - tail);
+    const auto tailBytes = static_cast<std::size_t>(start + bytes + hugePage - tail);
     if (tailBytes > 0)
         munmap(tail, tailBytes);
     madvise(aligned, bytes, MADV_HUGEPAGE); // a hint: ordinary pages if declined

@@ -45,7 +45,7 @@ const Frame& capturedFrame()
     return frame;
 }
 
-extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     using Swap = void (*)(Display*, GLXDrawable);
     static const Swap realSwap = next<Swap>("glXSwapBuffers");
@@ -53,13 +53,13 @@ extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
         armed = false;
         readBackBuffer();
     }
-    realSwap(display, drawable);
+    realSwap(dpy, drawable);
 }
 
 extern "C" const GLubyte* glGetString(GLenum name)
 {
     using GetString = const GLubyte* (*)(GLenum);
-    static const GetString realGetString = next<GetString>("glGetString");
+    static const auto realGetString = next<GetString>("glGetString");
     static const GLubyte oldVersion[] = "2.1";
     if (pretendOldGl && name == GL_VERSION)
         return oldVersion;

@@ -164,7 +164,7 @@ Frame editedFrame(int size)
     startViewer(size, neverCopy);
     const Frame unedited = displayAndCapture();
     toggleTheTopLeftWestWall();
-    const Frame edited = displayAndCapture();
+    Frame edited = displayAndCapture();
     stopViewer();
     EXPECT_FALSE(edited.rgba == unedited.rgba) << "the edit should show";
     return edited;
