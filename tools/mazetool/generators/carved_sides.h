@@ -16,10 +16,10 @@ struct CarvedSides {
     static constexpr unsigned char eastOpen = 1;
     static constexpr unsigned char southOpen = 2;
 
-    CarvedSides(int rows, int cols)
-        : rows(rows)
-        , cols(cols)
-        , bits(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+    CarvedSides(int newRows, int newCols)
+        : rows(newRows)
+        , cols(newCols)
+        , bits(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols))
     {
         std::fill(bits.data(), bits.data() + bits.size(), 0);
     }

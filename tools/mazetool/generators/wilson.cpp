@@ -72,7 +72,7 @@ void carveWilson(CarvedSides& carved, Random& random)
                     side = way.sides[random.pick(way.count)];
                 }
                 bits[cell] = static_cast<unsigned char>(
-                    (bits[cell] & ~headingBits) | (static_cast<unsigned>(side) << headingShift));
+                    (bits[cell] & ~unsigned { headingBits }) | (static_cast<unsigned>(side) << headingShift));
                 move(side);
             }
             cell = begin;
