@@ -34,7 +34,7 @@ private:
     // The upper 64 bits of the 128-bit product a * b.
     static std::uint64_t highHalf(std::uint64_t a, std::uint64_t b)
     {
-        __extension__ typedef unsigned __int128 Wide;
+        __extension__ using Wide = unsigned __int128;
         return static_cast<std::uint64_t>((static_cast<Wide>(a) * b) >> 64U);
     }
 

@@ -37,8 +37,10 @@ public:
     BigArray(const BigArray&) = delete;
     BigArray& operator=(const BigArray&) = delete;
 
-    T& operator[](std::size_t i) { return data_[i]; }
-    const T& operator[](std::size_t i) const { return data_[i]; }
+    // The analyzer follows paths where an empty array (no block) is indexed;
+    // callers index only below size().
+    T& operator[](std::size_t i) { return data_[i]; } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    const T& operator[](std::size_t i) const { return data_[i]; } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     T* data() { return data_; }
     const T* data() const { return data_; }
     std::size_t size() const { return count_; }

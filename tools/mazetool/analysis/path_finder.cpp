@@ -49,7 +49,7 @@ Reach::Reach(const Maze& maze, CellIndex start, CellIndex goal)
         auto visit = [&](bool open, bool inside, CellIndex across, Side back) {
             const CellIndex next = inside ? across : cell;
             const unsigned char mark = cameFrom[next];
-            const bool found = open & (mark == unreached);
+            const bool found = open & (mark == unreached); // NOLINT(readability-implicit-bool-conversion): no branch
             cameFrom[next] = found ? static_cast<unsigned char>(back) : mark;
             queue.pushIf(next, found);
             reached += found ? 1 : 0;

@@ -38,7 +38,7 @@ std::uint64_t connectedParts(const Maze& maze, const Grid& grid)
                 const CellIndex other = inside ? across : cell;
                 const unsigned char mark = seen[other];
                 const bool linked = mine == 0 || wallOf(block[other], theirSide) == 0;
-                const bool found = linked & (mark == 0);
+                const bool found = linked & (mark == 0); // NOLINT(readability-implicit-bool-conversion): no branch
                 seen[other] = found ? 1 : mark;
                 queue.pushIf(other, found);
             };
@@ -111,7 +111,7 @@ std::uint64_t countDisagreements(const Maze& maze)
         for (int c = 0; c < maze.cols; ++c) {
             if (c + 1 < maze.cols)
                 count += (row[c].east != 0) != (row[c + 1].west != 0) ? 1 : 0;
-            if (below != nullptr)
+            if (r + 1 < maze.rows)
                 count += (row[c].south != 0) != (below[c].north != 0) ? 1 : 0;
         }
     }

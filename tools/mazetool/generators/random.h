@@ -74,6 +74,7 @@ template <typename T> void shuffle(T* items, std::uint64_t count, Random& random
         prefetchForWrite(items + j);
         --nextToDraw;
     };
+    // NOLINTNEXTLINE(bugprone-infinite-loop): draw() lowers nextToDraw
     while (nextToDraw > 1 && count - nextToDraw < ahead)
         draw();
     for (std::uint64_t i = count; i > 1; --i) {
