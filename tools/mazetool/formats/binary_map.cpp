@@ -91,8 +91,10 @@ void writeBinaryMap(const Maze& maze, Output& out)
         for (int col = 0; col < side; ++col) {
             const Cell& cell = block[grid.index(row, col)];
             unsigned char byte = 0;
-            for (Side s : allSides)
-                byte |= wallOf(cell, s) != 0 ? wallBit[s] : 0;
+            for (Side s : allSides) {
+                if (wallOf(cell, s) != 0)
+                    byte |= wallBit[s];
+            }
             bytes[mapByteOf(side, row, col)] = static_cast<char>(byte);
         }
     }
