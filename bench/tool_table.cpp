@@ -16,8 +16,6 @@
 #include <cstring>
 #include <sstream>
 
-extern char** environ;
-
 const char* const toolTableUsage = "[--tool-sizes N,N,...] [--tool-runs N] [--tool-strips yes|no]";
 
 namespace {
@@ -78,10 +76,12 @@ ToolRun runTool(const std::vector<std::string>& arguments, const std::string& ou
     envStrings.push_back(preload);
     envStrings.push_back("BENCH_REPORT_FD=" + std::to_string(childReportFd));
     std::vector<char*> argv;
+    argv.reserve(argvStrings.size() + 1);
     for (std::string& s : argvStrings)
         argv.push_back(s.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(envStrings.size() + 1);
     for (std::string& s : envStrings)
         envp.push_back(s.data());
     envp.push_back(nullptr);
@@ -227,7 +227,7 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         const double middle = median(row.seconds);
         std::string command = row.command;
         const std::string prefix = directory + "/";
-        for (std::size_t at; (at = command.find(prefix)) != std::string::npos;)
+        for (std::size_t at = command.find(prefix); at != std::string::npos; at = command.find(prefix))
             command.erase(at, prefix.size());
         std::printf("| `%s` | %lld | %.1f / %.1f / %.1f | %.1f | %.2fx | %.2f | %.0fx | %.1f |\n", command.c_str(),
             row.cells, ns(*low), ns(middle), ns(*high), ns(median(row.freshLoads)),
