@@ -61,7 +61,7 @@ Layout makeLayout()
     for (int i = 0; i < 16; ++i)
         past[i] = 48 + i >= windowBytes ? 0xFF : 0;
     Layout layout {};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         layout.word[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(word + 16 * i));
         layout.spaced[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(spaced + 16 * i));
     }
@@ -110,7 +110,7 @@ CellRun decodeCellRunSse2(const char* text, const char* end, Cell* cells, std::s
         __m128i fits = allOnes;
         std::uint64_t walls = 0;
 #pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
             bytes[i] = v;
             // Nearly every window: word bytes where due and spaces between.
@@ -132,7 +132,7 @@ CellRun decodeCellRunSse2(const char* text, const char* end, Cell* cells, std::s
         }
         Cell* out = cells + run.cells;
 #pragma GCC unroll 6
-        for (int pair = 0; pair < windowCells / 2; ++pair) {
+        for (std::size_t pair = 0; pair < windowCells / 2; ++pair) {
             const std::uint64_t two = pairTable[(walls >> (10 * pair)) & 0x3FFU];
             std::memcpy(out + 2 * pair, &two, sizeof two);
         }
