@@ -189,8 +189,8 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         std::string perfect;
         for (const char* algorithm : { "backtracker", "kruskal", "wilson" }) {
             const std::string maze = file(std::string("tool-") + algorithm + "-" + tag + ".maze");
-            rows.push_back(measure(options,
-                { "gen", tag, tag, "--algorithm", algorithm, "--seed", "13", "-o", maze }, cells, maze, maze));
+            rows.push_back(measure(
+                options, { "gen", tag, tag, "--algorithm", algorithm, "--seed", "13", "-o", maze }, cells, maze, maze));
             if (perfect.empty())
                 perfect = maze;
         }
@@ -209,14 +209,14 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         for (const auto& [stripRows, stripCols] : { std::pair<int, int> { 1, 4194304 }, { 150, 6000 } }) {
             const std::string maze = file("tool-strip-" + std::to_string(stripCols) + ".maze");
             rows.push_back(measure(options,
-                { "gen", std::to_string(stripRows), std::to_string(stripCols), "--algorithm", "wilson", "--seed",
-                    "13", "-o", maze },
+                { "gen", std::to_string(stripRows), std::to_string(stripCols), "--algorithm", "wilson", "--seed", "13",
+                    "-o", maze },
                 static_cast<long long>(stripRows) * stripCols, maze, maze));
         }
     }
 
-    std::printf("\n### mazetool (each command its own process; ns a cell, min / median / max of %d runs)\n\n",
-        options.runs);
+    std::printf(
+        "\n### mazetool (each command its own process; ns a cell, min / median / max of %d runs)\n\n", options.runs);
     std::printf("| command | cells | ns a cell | fresh load ns a cell | / fresh load | read() of output ns a cell "
                 "| / read() | peak bytes a cell |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
@@ -230,9 +230,8 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         for (std::size_t at = command.find(prefix); at != std::string::npos; at = command.find(prefix))
             command.erase(at, prefix.size());
         std::printf("| `%s` | %lld | %.1f / %.1f / %.1f | %.1f | %.2fx | %.2f | %.0fx | %.1f |\n", command.c_str(),
-            row.cells, ns(*low), ns(middle), ns(*high), ns(median(row.freshLoads)),
-            middle / median(row.freshLoads), ns(median(row.outputReads)), middle / median(row.outputReads),
-            row.peakBytes / cells);
+            row.cells, ns(*low), ns(middle), ns(*high), ns(median(row.freshLoads)), middle / median(row.freshLoads),
+            ns(median(row.outputReads)), middle / median(row.outputReads), row.peakBytes / cells);
     }
     for (const std::string& path : written)
         std::remove(path.c_str());

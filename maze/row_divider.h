@@ -12,7 +12,7 @@ class RowDivider {
 public:
     explicit RowDivider(int cols)
         : cols_(static_cast<std::uint32_t>(cols))
-        , reciprocal_(cols > 1 ? ~std::uint64_t {0} / static_cast<std::uint64_t>(cols) + 1 : 0)
+        , reciprocal_(cols > 1 ? ~std::uint64_t { 0 } / static_cast<std::uint64_t>(cols) + 1 : 0)
     {
     }
 

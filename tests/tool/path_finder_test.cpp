@@ -35,7 +35,7 @@ TEST(Reach, UsesOnlyTheLeavingCellsFlag)
     Maze maze;
     corridor(maze, 2);
     maze.cells[0][1].west = 1;
-    EXPECT_EQ(Reach(maze, 0).pathTo(1), (std::vector<CellIndex> {0, 1}));
+    EXPECT_EQ(Reach(maze, 0).pathTo(1), (std::vector<CellIndex> { 0, 1 }));
     EXPECT_TRUE(Reach(maze, 1).pathTo(0).empty());
     EXPECT_EQ(Reach(maze, 1).reachedCount(), 1U);
 }
@@ -56,8 +56,8 @@ TEST(Reach, StoppingAtTheGoalFindsTheSameWay)
     ASSERT_TRUE(maze.setSize(30, 40));
     const Grid grid(maze);
     const Reach whole(maze, grid.index(3, 5));
-    for (CellIndex goal : {grid.index(3, 5), grid.index(3, 6), grid.index(29, 0), grid.index(0, 39),
-             grid.index(17, 22), grid.index(29, 39)}) {
+    for (CellIndex goal : { grid.index(3, 5), grid.index(3, 6), grid.index(29, 0), grid.index(0, 39),
+             grid.index(17, 22), grid.index(29, 39) }) {
         const Reach stopped(maze, grid.index(3, 5), goal);
         EXPECT_EQ(stopped.pathTo(goal), whole.pathTo(goal)) << "goal " << goal;
         EXPECT_LE(stopped.reachedCount(), whole.reachedCount());

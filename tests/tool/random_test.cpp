@@ -36,8 +36,8 @@ TEST(Random, BelowIsTheRemainderWithRejection)
 {
     // Bounds past 2^63 reject nearly half the draws, so the rare path is
     // taken here as often as the common one.
-    for (std::uint64_t bound : {1ULL, 2ULL, 3ULL, 4ULL, 5ULL, 1000ULL, (1ULL << 32) + 1,
-             (1ULL << 63) - 1, (1ULL << 63) + 1, (3ULL << 62) + 5, ~0ULL}) {
+    for (std::uint64_t bound : { 1ULL, 2ULL, 3ULL, 4ULL, 5ULL, 1000ULL, (1ULL << 32) + 1, (1ULL << 63) - 1,
+             (1ULL << 63) + 1, (3ULL << 62) + 5, ~0ULL }) {
         Random random(bound);
         Random reference(bound);
         for (int i = 0; i < 2000; ++i)
@@ -59,7 +59,7 @@ TEST(Random, ShuffleSwapsWithTheDrawsInOrder)
 {
     // The shuffle draws ahead of its swaps; the swaps must still be those of
     // Fisher-Yates drawing as it goes, for every length around the lookahead.
-    for (std::uint64_t count : {0ULL, 1ULL, 2ULL, 3ULL, 31ULL, 32ULL, 33ULL, 64ULL, 65ULL, 1000ULL}) {
+    for (std::uint64_t count : { 0ULL, 1ULL, 2ULL, 3ULL, 31ULL, 32ULL, 33ULL, 64ULL, 65ULL, 1000ULL }) {
         std::vector<int> items(count);
         std::iota(items.begin(), items.end(), 0);
         std::vector<int> expected = items;
@@ -75,7 +75,7 @@ TEST(Random, ShuffleSwapsWithTheDrawsInOrder)
 
 TEST(Random, BelowStaysInItsRange)
 {
-    for (std::uint64_t bound : {1ULL, 2ULL, 3ULL, 7ULL, (1ULL << 63) + 1, ~0ULL}) {
+    for (std::uint64_t bound : { 1ULL, 2ULL, 3ULL, 7ULL, (1ULL << 63) + 1, ~0ULL }) {
         Random random(bound);
         for (int i = 0; i < 1000; ++i)
             ASSERT_LT(random.below(bound), bound) << "bound " << bound;

@@ -15,14 +15,15 @@
 #include <sys/mman.h>
 #endif
 
-template <typename T> class BigArray {
+template <typename T>
+class BigArray {
     static_assert(std::is_trivially_copyable_v<T>, "BigArray holds plain values");
 
 public:
     explicit BigArray(std::size_t count)
         : count_(count)
     {
-        constexpr std::size_t hugePage = std::size_t {2} << 20U;
+        constexpr std::size_t hugePage = std::size_t { 2 } << 20U;
         const std::size_t bytes = (count * sizeof(T) + hugePage - 1) / hugePage * hugePage;
         if (bytes == 0)
             return;
@@ -33,17 +34,35 @@ public:
         madvise(data_, bytes, MADV_HUGEPAGE); // a hint; without it the pages are small
 #endif
     }
-    ~BigArray() { std::free(data_); }
+    ~BigArray()
+    {
+        std::free(data_);
+    }
     BigArray(const BigArray&) = delete;
     BigArray& operator=(const BigArray&) = delete;
 
     // The analyzer follows paths where an empty array (no block) is indexed;
     // callers index only below size().
-    T& operator[](std::size_t i) { return data_[i]; } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
-    const T& operator[](std::size_t i) const { return data_[i]; } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
-    T* data() { return data_; }
-    const T* data() const { return data_; }
-    std::size_t size() const { return count_; }
+    T& operator[](std::size_t i)
+    {
+        return data_[i];
+    } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    const T& operator[](std::size_t i) const
+    {
+        return data_[i];
+    } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    T* data()
+    {
+        return data_;
+    }
+    const T* data() const
+    {
+        return data_;
+    }
+    std::size_t size() const
+    {
+        return count_;
+    }
 
 private:
     T* data_ = nullptr;

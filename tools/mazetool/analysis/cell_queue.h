@@ -42,7 +42,7 @@ public:
     {
         if (ring_.empty())
             ring_.resize(4096);
-        return {ring_.data(), ring_.size() - 1, 0, 0};
+        return { ring_.data(), ring_.size() - 1, 0, 0 };
     }
 
     // Doubles the ring under `view`, keeping its cells in order.
@@ -53,7 +53,7 @@ public:
             larger[i - view.head] = view.ring[i & view.mask];
         const std::uint64_t count = view.tail - view.head;
         ring_.swap(larger);
-        view = {ring_.data(), ring_.size() - 1, 0, count};
+        view = { ring_.data(), ring_.size() - 1, 0, count };
     }
 
 private:

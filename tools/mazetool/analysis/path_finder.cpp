@@ -68,7 +68,7 @@ std::vector<CellIndex> Reach::pathTo(CellIndex goal) const
     if (!reached(goal))
         return path;
     const auto rowLength = static_cast<CellIndex>(grid_.cols);
-    const CellIndex back[4] = {0 - rowLength, 1, rowLength, 0 - CellIndex {1}};
+    const CellIndex back[4] = { 0 - rowLength, 1, rowLength, 0 - CellIndex { 1 } };
     CellIndex cell = goal;
     path.push_back(cell);
     while (cameFrom_[cell] != origin) {

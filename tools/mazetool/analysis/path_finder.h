@@ -16,7 +16,7 @@ public:
     // given `goal`, stops once the goal is reached: the way to it is then
     // the same, since a cell's way back is fixed when it is first reached,
     // but reached() and reachedCount() cover only what was explored.
-    static constexpr CellIndex everything = ~CellIndex {0};
+    static constexpr CellIndex everything = ~CellIndex { 0 };
     Reach(const Maze& maze, CellIndex start, CellIndex goal = everything);
 
     bool reached(CellIndex cell) const { return cameFrom_[cell] != unreached; }

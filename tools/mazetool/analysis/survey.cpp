@@ -66,27 +66,27 @@ Survey survey(const Maze& maze, const Reach* fromStart, std::size_t listed)
         for (int c = 0; c < cols; ++c, ++cell) {
             const Cell& walls = block[cell];
             if (r == 0 && walls.north == 0)
-                found.borderGaps.push_back({cell, north});
+                found.borderGaps.push_back({ cell, north });
             // Each shared side once, from the cell before it.
             auto shared = [&](Side side, unsigned char mine, unsigned char theirs) {
                 links += static_cast<unsigned>(mine == 0) | static_cast<unsigned>(theirs == 0);
                 if ((mine != 0) != (theirs != 0) && found.disagreementCount++ < listed)
-                    found.disagreements.push_back({cell, side, theirs != 0});
+                    found.disagreements.push_back({ cell, side, theirs != 0 });
             };
             if (c == cols - 1) {
                 if (walls.east == 0)
-                    found.borderGaps.push_back({cell, east});
+                    found.borderGaps.push_back({ cell, east });
             } else {
                 shared(east, walls.east, block[cell + 1].west);
             }
             if (r == rows - 1) {
                 if (walls.south == 0)
-                    found.borderGaps.push_back({cell, south});
+                    found.borderGaps.push_back({ cell, south });
             } else {
                 shared(south, walls.south, block[cell + static_cast<CellIndex>(cols)].north);
             }
             if (c == 0 && walls.west == 0)
-                found.borderGaps.push_back({cell, west});
+                found.borderGaps.push_back({ cell, west });
         }
     }
     // With every shared side agreeing, a step is possible both ways or
@@ -94,8 +94,8 @@ Survey survey(const Maze& maze, const Reach* fromStart, std::size_t listed)
     // if it reached every cell, the grid is one part.
     std::uint64_t parts = 0;
     if (grid.size() > 0) {
-        const bool onePart = fromStart != nullptr && found.disagreementCount == 0
-            && fromStart->reachedCount() == grid.size();
+        const bool onePart
+            = fromStart != nullptr && found.disagreementCount == 0 && fromStart->reachedCount() == grid.size();
         parts = onePart ? 1 : connectedParts(maze, grid);
     }
     found.loops = links + parts - grid.size();

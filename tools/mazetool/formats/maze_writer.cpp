@@ -23,13 +23,13 @@ void writeMazeFile(const Maze& maze, Output& out)
             const Cell* row = maze.cells[r];
             for (int c = 0; c < maze.cols; ++c, at += 5) {
                 const Cell& cell = row[c];
-                const int walls = (cell.west != 0 ? 1 : 0) | (cell.north != 0 ? 2 : 0)
-                    | (cell.east != 0 ? 4 : 0) | (cell.south != 0 ? 8 : 0);
+                const int walls = (cell.west != 0 ? 1 : 0) | (cell.north != 0 ? 2 : 0) | (cell.east != 0 ? 4 : 0)
+                    | (cell.south != 0 ? 8 : 0);
                 std::memcpy(at, words[walls], 4);
             }
             out.write(line);
         }
     }
-    out.write(std::to_string(maze.startRow) + " " + std::to_string(maze.startCol) + " "
-        + std::to_string(maze.goalRow) + " " + std::to_string(maze.goalCol) + "\n");
+    out.write(std::to_string(maze.startRow) + " " + std::to_string(maze.startCol) + " " + std::to_string(maze.goalRow)
+        + " " + std::to_string(maze.goalCol) + "\n");
 }

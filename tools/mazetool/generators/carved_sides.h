@@ -31,8 +31,8 @@ struct CarvedSides {
     // or west side is kept as its neighbour's south or east side.
     void open(CellIndex cell, Side side)
     {
-        const CellIndex owner[4] = {cell - static_cast<CellIndex>(cols), cell, cell, cell - 1};
-        static constexpr unsigned char bit[4] = {southOpen, eastOpen, southOpen, eastOpen};
+        const CellIndex owner[4] = { cell - static_cast<CellIndex>(cols), cell, cell, cell - 1 };
+        static constexpr unsigned char bit[4] = { southOpen, eastOpen, southOpen, eastOpen };
         bits[owner[side]] |= bit[side];
     }
 
@@ -52,21 +52,20 @@ inline Step stepAcross(Side side, int cols)
 {
     switch (side) {
     case north:
-        return {-cols, -1, 0};
+        return { -cols, -1, 0 };
     case east:
-        return {1, 0, 1};
+        return { 1, 0, 1 };
     case south:
-        return {cols, 1, 0};
+        return { cols, 1, 0 };
     default:
-        return {-1, 0, -1};
+        return { -1, 0, -1 };
     }
 }
 
 // The four steps of a grid, indexed by Side.
 struct Steps {
     explicit Steps(int cols)
-        : across {stepAcross(north, cols), stepAcross(east, cols), stepAcross(south, cols),
-            stepAcross(west, cols)}
+        : across { stepAcross(north, cols), stepAcross(east, cols), stepAcross(south, cols), stepAcross(west, cols) }
     {
     }
     Step across[4];

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,9 +59,9 @@ bool parseAlgorithm(const std::string& name, Algorithm& algorithm)
         const char* name;
         Algorithm algorithm;
     } names[] = {
-        {"backtracker", Algorithm::backtracker},
-        {"kruskal", Algorithm::kruskal},
-        {"wilson", Algorithm::wilson},
+        { "backtracker", Algorithm::backtracker },
+        { "kruskal", Algorithm::kruskal },
+        { "wilson", Algorithm::wilson },
     };
     for (const auto& entry : names) {
         if (name == entry.name) {
@@ -82,8 +82,8 @@ std::string wilsonRefusal(long long rows, long long cols)
         return "";
     char estimate[32];
     std::snprintf(estimate, sizeof estimate, "%.1e", steps);
-    return "wilson's walks on a " + std::to_string(rows) + " x " + std::to_string(cols)
-        + " grid would take about " + estimate
+    return "wilson's walks on a " + std::to_string(rows) + " x " + std::to_string(cols) + " grid would take about "
+        + estimate
         + " steps, a time growing with the square of its length; use --algorithm backtracker or "
           "kruskal, or a grid at most about 45 times longer than wide";
 }
@@ -125,8 +125,7 @@ void braid(Maze& maze, double fraction, Random& random)
             deadEnds.push_back(cell);
     }
     shuffle(deadEnds.data(), deadEnds.size(), random);
-    const auto target = static_cast<std::size_t>(
-        std::floor(fraction * static_cast<double>(deadEnds.size()) + 0.5));
+    const auto target = static_cast<std::size_t>(std::floor(fraction * static_cast<double>(deadEnds.size()) + 0.5));
     constexpr std::size_t ahead = 16;
     for (std::size_t i = 0; i < target && i < deadEnds.size(); ++i) {
         if (i + ahead < deadEnds.size()) {
@@ -142,16 +141,13 @@ void braid(Maze& maze, double fraction, Random& random)
             continue; // opened already from a neighbouring dead end
         const int row = divider.rowOf(cell);
         const int col = divider.colOf(cell);
-        const bool inside[4] = {row > 0, col < maze.cols - 1, row < maze.rows - 1, col > 0};
-        auto across = [&](Side side) {
-            return cell + static_cast<CellIndex>(steps.across[side].cell);
-        };
+        const bool inside[4] = { row > 0, col < maze.cols - 1, row<maze.rows - 1, col> 0 };
+        auto across = [&](Side side) { return cell + static_cast<CellIndex>(steps.across[side].cell); };
         Side choices[4] {};
         int count = 0;
-        for (bool wantDeadEnd : {true, false}) {
+        for (bool wantDeadEnd : { true, false }) {
             for (Side side : allSides) {
-                if (wallOf(block[cell], side) != 0 && inside[side]
-                    && (!wantDeadEnd || isDeadEnd(across(side))))
+                if (wallOf(block[cell], side) != 0 && inside[side] && (!wantDeadEnd || isDeadEnd(across(side))))
                     choices[count++] = side;
             }
             if (count > 0)

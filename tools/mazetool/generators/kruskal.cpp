@@ -3,8 +3,8 @@
 // that order, so the union-find may be built for speed; in a large grid
 // each side's cells are far from the last side's, so they are fetched a
 // few sides ahead.
-#include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/big_array.h"
+#include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/prefetch.h"
 
 #include <cstdint>
@@ -61,7 +61,7 @@ public:
 
 private:
     static constexpr unsigned parentBits = 24;
-    static constexpr std::uint32_t parentMask = (std::uint32_t {1} << parentBits) - 1;
+    static constexpr std::uint32_t parentMask = (std::uint32_t { 1 } << parentBits) - 1;
     static_assert(Maze::maxCells <= parentMask + 1LL, "a cell index fits the parent bits");
 
     CellIndex parentOf(CellIndex cell) const { return entry_[cell] & parentMask; }
@@ -77,8 +77,7 @@ void carveKruskal(CarvedSides& carved, Random& random)
     const int cols = carved.cols;
     const auto rowLength = static_cast<CellIndex>(cols);
     // An inner side as cell * 2 + 0 for its east side, + 1 for its south side.
-    BigArray<std::uint32_t> sides(
-        static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols - 1)
+    BigArray<std::uint32_t> sides(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols - 1)
         + static_cast<std::size_t>(rows - 1) * static_cast<std::size_t>(cols));
     std::size_t count = 0;
     CellIndex cell = 0;

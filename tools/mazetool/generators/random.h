@@ -48,7 +48,7 @@ public:
         std::uint64_t bits = next();
         if (bits < static_cast<std::uint64_t>(count))
             bits = redrawBelowSkip(bits, static_cast<std::uint64_t>(count));
-        const std::uint64_t byCount[5] = {0, 0, bits & 1U, bits % 3U, bits & 3U};
+        const std::uint64_t byCount[5] = { 0, 0, bits & 1U, bits % 3U, bits & 3U };
         return static_cast<int>(byCount[count]);
     }
 
@@ -63,7 +63,8 @@ private:
 // The draws do not depend on the items, so each is made `ahead` swaps
 // before it is used and the item it names is fetched meanwhile: in a large
 // array nearly every one of them is a cache miss.
-template <typename T> void shuffle(T* items, std::uint64_t count, Random& random)
+template <typename T>
+void shuffle(T* items, std::uint64_t count, Random& random)
 {
     constexpr std::uint64_t ahead = 32; // a power of two
     std::uint64_t drawn[ahead] {};

@@ -65,9 +65,8 @@ void carveWilson(CarvedSides& carved, Random& random)
                     // never draws again, so it is the draw's last two bits.
                     side = static_cast<Side>(random.next() & 3U);
                 } else {
-                    const int border = (row == 0 ? 1 << north : 0)
-                        | (col == cols - 1 ? 1 << east : 0) | (row == rows - 1 ? 1 << south : 0)
-                        | (col == 0 ? 1 << west : 0);
+                    const int border = (row == 0 ? 1 << north : 0) | (col == cols - 1 ? 1 << east : 0)
+                        | (row == rows - 1 ? 1 << south : 0) | (col == 0 ? 1 << west : 0);
                     const WayOut& way = waysOut.byBorder[border];
                     side = way.sides[random.pick(way.count)];
                 }
