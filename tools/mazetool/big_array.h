@@ -45,12 +45,14 @@ public:
     // callers index only below size().
     T& operator[](std::size_t i)
     {
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
         return data_[i];
-    } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    }
     const T& operator[](std::size_t i) const
     {
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
         return data_[i];
-    } // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    }
     T* data()
     {
         return data_;
