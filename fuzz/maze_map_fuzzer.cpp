@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BinaryMapReading reading = readBinaryMap(bytes, maze);
     if (size != smallMapBytes && size != largeMapBytes) {
         FUZZ_REQUIRE(!reading.good && maze.rows == 0);
-        FUZZ_REQUIRE(reading.error.byte >= 0
-            && reading.error.byte <= static_cast<std::int64_t>(largeMapBytes));
+        FUZZ_REQUIRE(reading.error.byte >= 0 && reading.error.byte <= static_cast<std::int64_t>(largeMapBytes));
         FUZZ_REQUIRE(!reading.error.message.empty());
         return 0;
     }

@@ -45,14 +45,13 @@ void checkGrid(const Maze& maze)
 
 bool sameMaze(const Maze& a, const Maze& b)
 {
-    if (a.rows != b.rows || a.cols != b.cols || a.startRow != b.startRow
-        || a.startCol != b.startCol || a.goalRow != b.goalRow || a.goalCol != b.goalCol)
+    if (a.rows != b.rows || a.cols != b.cols || a.startRow != b.startRow || a.startCol != b.startCol
+        || a.goalRow != b.goalRow || a.goalCol != b.goalCol)
         return false;
     const Cell* x = cellBlock(a);
     const Cell* y = cellBlock(b);
     for (CellIndex i = 0; i < Grid(a).size(); ++i) {
-        if (x[i].east != y[i].east || x[i].north != y[i].north || x[i].west != y[i].west
-            || x[i].south != y[i].south)
+        if (x[i].east != y[i].east || x[i].north != y[i].north || x[i].west != y[i].west || x[i].south != y[i].south)
             return false;
     }
     return true;

@@ -4,13 +4,12 @@
 
 #include "maze/item_reader.h"
 
-FilePlaces locateItems(
-    std::streambuf& bytes, CellIndex cellCount, const std::vector<CellIndex>& wanted)
+FilePlaces locateItems(std::streambuf& bytes, CellIndex cellCount, const std::vector<CellIndex>& wanted)
 {
     FilePlaces places;
     places.cells.resize(wanted.size());
     ItemReader reader(bytes);
-    auto here = [&reader] { return FilePlace {reader.itemLine(), reader.itemColumn()}; };
+    auto here = [&reader] { return FilePlace { reader.itemLine(), reader.itemColumn() }; };
     int ignored = 0;
     if (!reader.readInteger(ignored) || !reader.readInteger(ignored))
         return places;
@@ -22,7 +21,7 @@ FilePlaces locateItems(
         while (next < wanted.size() && wanted[next] == cell)
             places.cells[next++] = here();
     }
-    FilePlace* coordinates[4] = {&places.startRow, nullptr, &places.goalRow, nullptr};
+    FilePlace* coordinates[4] = { &places.startRow, nullptr, &places.goalRow, nullptr };
     for (FilePlace* place : coordinates) {
         if (!reader.readInteger(ignored))
             break;

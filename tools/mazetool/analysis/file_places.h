@@ -23,5 +23,4 @@ struct FilePlaces {
 };
 
 // `wanted` must be in ascending order; the grid has `cellCount` cells.
-FilePlaces locateItems(
-    std::streambuf& bytes, CellIndex cellCount, const std::vector<CellIndex>& wanted);
+FilePlaces locateItems(std::streambuf& bytes, CellIndex cellCount, const std::vector<CellIndex>& wanted);

@@ -33,10 +33,9 @@ std::string disagreementText(const Grid& grid, const Disagreement& fault)
     const char* back = sideName(opposite(fault.side));
     std::string text = "shared side of " + first + " and " + second + " disagrees: " + second;
     if (fault.drawnAsWall)
-        return text + " draws it as a wall and blocks moves " + back + ", but " + first
-            + " lets moves " + away + " through";
-    return text + " draws it open and lets moves " + back + " through, but " + first
-        + " blocks moves " + away;
+        return text + " draws it as a wall and blocks moves " + back + ", but " + first + " lets moves " + away
+            + " through";
+    return text + " draws it open and lets moves " + back + " through, but " + first + " blocks moves " + away;
 }
 
 // The cell that holds the wall copy of a disagreeing side: where it is told.
@@ -54,8 +53,7 @@ std::string count(std::uint64_t n, const char* one, const char* many)
 
 bool reported(const std::vector<LoadProblem>& problems, LoadProblem::Kind kind)
 {
-    return std::any_of(
-        problems.begin(), problems.end(), [kind](const LoadProblem& p) { return p.kind == kind; });
+    return std::any_of(problems.begin(), problems.end(), [kind](const LoadProblem& p) { return p.kind == kind; });
 }
 
 // Open sides next to each other on one side of the border, from..to counted
@@ -71,11 +69,9 @@ std::vector<BorderRun> borderRuns(const Grid& grid, const std::vector<BorderGap>
 {
     std::vector<BorderRun> runs;
     BorderRun open[4];
-    bool isOpen[4] = {false, false, false, false};
+    bool isOpen[4] = { false, false, false, false };
     for (const BorderGap& gap : gaps) {
-        const int along
-            = (gap.side == north || gap.side == south ? grid.colOf(gap.cell) : grid.rowOf(gap.cell))
-            + 1;
+        const int along = (gap.side == north || gap.side == south ? grid.colOf(gap.cell) : grid.rowOf(gap.cell)) + 1;
         BorderRun& run = open[gap.side];
         if (isOpen[gap.side] && along == run.to + 1) {
             run.to = along;
@@ -83,7 +79,7 @@ std::vector<BorderRun> borderRuns(const Grid& grid, const std::vector<BorderGap>
         }
         if (isOpen[gap.side])
             runs.push_back(run);
-        run = {gap.side, gap.cell, along, along};
+        run = { gap.side, gap.cell, along, along };
         isOpen[gap.side] = true;
     }
     for (Side side : allSides) {
@@ -102,8 +98,8 @@ std::string borderRunText(const Grid& grid, const BorderRun& run)
         return std::string(sideName(run.side)) + " side of " + cellName(grid, run.first)
             + " is open on the outer border";
     const char* along = run.side == north || run.side == south ? "column" : "row";
-    return std::string(sideName(run.side)) + " border open from " + along + " "
-        + std::to_string(run.from) + " to " + std::to_string(run.to);
+    return std::string(sideName(run.side)) + " border open from " + along + " " + std::to_string(run.from) + " to "
+        + std::to_string(run.to);
 }
 
 // Where the report's faults stand in the input, in the terms of its form.
@@ -135,15 +131,14 @@ public:
         switch (source_.form) {
         case MazeForm::posts: {
             const TextProblem at = postsPlaceOf(source_.cellWidth, row, col, side);
-            return {at.line, at.column};
+            return { at.line, at.column };
         }
         case MazeForm::binaryMap:
-            return {0, 0, static_cast<std::int64_t>(mapByteOf(grid_.rows, row, col))};
+            return { 0, 0, static_cast<std::int64_t>(mapByteOf(grid_.rows, row, col)) };
         default: {
             const auto at = std::lower_bound(wanted_.begin(), wanted_.end(), cell);
-            return at == wanted_.end() || *at != cell
-                ? FilePlace {}
-                : file_.cells[static_cast<std::size_t>(at - wanted_.begin())];
+            return at == wanted_.end() || *at != cell ? FilePlace {}
+                                                      : file_.cells[static_cast<std::size_t>(at - wanted_.begin())];
         }
         }
     }
@@ -153,7 +148,7 @@ public:
     FilePlace ofGoal() const
     {
         if (source_.form == MazeForm::posts && source_.goalMarked)
-            return {source_.goalLine, source_.goalColumn};
+            return { source_.goalLine, source_.goalColumn };
         return file_.goalRow;
     }
 
@@ -176,8 +171,7 @@ public:
     }
     void warn(const FilePlace& place, const std::string& message)
     {
-        printLine(std::cout,
-            describe(TextProblem {place.line, place.column, message, place.byte}, name_));
+        printLine(std::cout, describe(TextProblem { place.line, place.column, message, place.byte }, name_));
         ++warnings_;
     }
     void note(const std::string& message) { printLine(std::cout, name_ + ": note: " + message); }
@@ -241,28 +235,26 @@ int runCheck(const ParsedArguments& args, Stage stage)
         report.warn(places.ofSide(holder, side), disagreementText(grid, fault));
     }
     if (found.disagreementCount > found.disagreements.size())
-        report.warn({}, "and " + std::to_string(found.disagreementCount - found.disagreements.size())
+        report.warn({},
+            "and " + std::to_string(found.disagreementCount - found.disagreements.size())
                 + " more shared sides disagree");
     for (std::size_t i = 0; i < runsListed; ++i)
         report.warn(places.ofSide(runs[i].first, runs[i].side), borderRunText(grid, runs[i]));
     if (runs.size() > runsListed)
-        report.warn({}, "and " + std::to_string(runs.size() - runsListed)
-                + " more runs of open sides on the outer border");
+        report.warn(
+            {}, "and " + std::to_string(runs.size() - runsListed) + " more runs of open sides on the outer border");
     if (startUntold)
-        report.warn(places.ofStart(),
-            outsideGridText("start", maze.startRow, maze.startCol, maze.rows, maze.cols));
+        report.warn(places.ofStart(), outsideGridText("start", maze.startRow, maze.startCol, maze.rows, maze.cols));
     if (goalUntold)
-        report.warn(places.ofGoal(),
-            outsideGridText("goal", maze.goalRow, maze.goalCol, maze.rows, maze.cols));
-    const std::string ends = "goal " + cellName(maze.goalRow, maze.goalCol) + " from start "
-        + cellName(maze.startRow, maze.startCol);
+        report.warn(places.ofGoal(), outsideGridText("goal", maze.goalRow, maze.goalCol, maze.rows, maze.cols));
+    const std::string ends
+        = "goal " + cellName(maze.goalRow, maze.goalCol) + " from start " + cellName(maze.startRow, maze.startCol);
     if (goalLost)
         report.warn(places.ofGoal(), "cannot reach " + ends);
     else if (!way.empty())
         report.note("reaches " + ends + " in " + count(way.size() - 1, "step", "steps"));
     if (found.loops == 0 && unreachable == 0)
-        report.note(
-            "perfect maze: every cell reachable from the start, one path between any two cells");
+        report.note("perfect maze: every cell reachable from the start, one path between any two cells");
     else
         report.note("not a perfect maze: " + count(found.loops, "loop", "loops") + ", "
             + count(unreachable, "cell", "cells") + " unreachable from the start");
@@ -274,12 +266,11 @@ int runCheck(const ParsedArguments& args, Stage stage)
 const Subcommand& checkCommand()
 {
     static const Subcommand command = {
-        {"check",
+        { "check",
             "Tells every fault that makes the viewer show or obey a maze otherwise than its "
             "author meant, one line each, at most 200 lines of each kind.",
-            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input",
-                false, true}},
-            {}},
-        runCheck};
+            { { "FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true } }, {} },
+        runCheck
+    };
     return command;
 }

@@ -21,11 +21,9 @@ void tellPostsLosses(const Maze& maze, const std::string& name)
         const bool one = disagreements == 1;
         printError(name + ": " + std::to_string(disagreements)
             + (one ? " shared side disagrees" : " shared sides disagree")
-            + "; drawn as the viewer draws them (mazetool check " + name + " lists "
-            + (one ? "it" : "them") + ")");
+            + "; drawn as the viewer draws them (mazetool check " + name + " lists " + (one ? "it" : "them") + ")");
     }
-    if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol
-        && inGrid(maze, maze.startRow, maze.startCol))
+    if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol && inGrid(maze, maze.startRow, maze.startCol))
         printError(name + ": the goal is the start cell; the drawing shows only its 'S'");
 }
 
@@ -33,12 +31,10 @@ void tellPostsLosses(const Maze& maze, const std::string& name)
 void tellMapLosses(const Maze& maze, const std::string& name)
 {
     const int goal = (maze.rows + 1) / 2;
-    if (maze.startRow == maze.rows && maze.startCol == 1 && maze.goalRow == goal
-        && maze.goalCol == goal)
+    if (maze.startRow == maze.rows && maze.startCol == 1 && maze.goalRow == goal && maze.goalCol == goal)
         return;
-    printError(name + ": note: a binary map holds no start or goal; it is read with start "
-        + cellName(maze.rows, 1) + " and goal " + cellName(goal, goal) + ", not "
-        + cellName(maze.startRow, maze.startCol) + " and "
+    printError(name + ": note: a binary map holds no start or goal; it is read with start " + cellName(maze.rows, 1)
+        + " and goal " + cellName(goal, goal) + ", not " + cellName(maze.startRow, maze.startCol) + " and "
         + cellName(maze.goalRow, maze.goalCol));
 }
 
@@ -75,8 +71,8 @@ int runConvert(const ParsedArguments& args, Stage stage)
     if (!loadForCommand(args.operands[0], request, maze, source, Channel::errors))
         return statusFailure;
     if (target == MazeForm::binaryMap && !fitsBinaryMap(maze))
-        return fileError(source.name + ": a binary map holds a 16 x 16 or 32 x 32 maze, not "
-            + sizeName(maze.rows, maze.cols));
+        return fileError(
+            source.name + ": a binary map holds a 16 x 16 or 32 x 32 maze, not " + sizeName(maze.rows, maze.cols));
 
     Output out;
     if (!out.open(args.value("--output")))
@@ -103,24 +99,22 @@ int runConvert(const ParsedArguments& args, Stage stage)
 
 const Subcommand& convertCommand()
 {
-    static const ValueRule form = {nullptr, nullptr, "maze posts maz"};
-    static const ValueRule cell = {isCellNumber, "a row and a column counted from 1"};
+    static const ValueRule form = { nullptr, nullptr, "maze posts maz" };
+    static const ValueRule cell = { isCellNumber, "a row and a column counted from 1" };
     static const Subcommand command = {
-        {"convert",
+        { "convert",
             "Reads a maze in any form (a maze file, a post-and-wall drawing, a binary contest "
             "map) and writes it in the form --to names.",
-            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input",
-                false, true}},
+            { { "FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true } },
             {
-                {"from", 0, "FORM", "read FILE as a maze file, a drawing or a binary map",
-                    "told from the content", form},
-                {"to", 0, "FORM", "write a maze file, a drawing or a binary map", "maze", form},
-                {"start", 0, "R C", "take cell (R, C) as the start",
-                    "the input's, else the bottom-left cell", cell},
-                {"goal", 0, "R C", "take cell (R, C) as the goal", "the input's, else the centre",
-                    cell},
+                { "from", 0, "FORM", "read FILE as a maze file, a drawing or a binary map", "told from the content",
+                    form },
+                { "to", 0, "FORM", "write a maze file, a drawing or a binary map", "maze", form },
+                { "start", 0, "R C", "take cell (R, C) as the start", "the input's, else the bottom-left cell", cell },
+                { "goal", 0, "R C", "take cell (R, C) as the goal", "the input's, else the centre", cell },
                 outputOption,
-            }},
-        runConvert};
+            } },
+        runConvert
+    };
     return command;
 }

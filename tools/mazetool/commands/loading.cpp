@@ -24,11 +24,10 @@ const std::string& memoryUse()
     return currentUse();
 }
 
-bool loadForCommand(const std::string& path, const ReadRequest& request, Maze& maze,
-    MazeSource& source, Channel channel)
+bool loadForCommand(
+    const std::string& path, const ReadRequest& request, Maze& maze, MazeSource& source, Channel channel)
 {
-    setMemoryUse(isStandardStream(path) ? std::string("reading standard input")
-                                        : "reading '" + path + "'");
+    setMemoryUse(isStandardStream(path) ? std::string("reading standard input") : "reading '" + path + "'");
     readMaze(path, request, maze, source);
     if (!source.failure.empty()) {
         printError(source.failure);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned char wallBit[4] = {0x01, 0x02, 0x04, 0x08}; // north, east, south, west
+constexpr unsigned char wallBit[4] = { 0x01, 0x02, 0x04, 0x08 }; // north, east, south, west
 constexpr unsigned char wallBits = 0x0F;
 
 int mapSide(std::size_t bytes)
@@ -18,16 +18,15 @@ int mapSide(std::size_t bytes)
 
 std::string sizeRule()
 {
-    return "a binary map has " + std::to_string(smallMapBytes) + " bytes (16 x 16) or "
-        + std::to_string(largeMapBytes) + " (32 x 32)";
+    return "a binary map has " + std::to_string(smallMapBytes) + " bytes (16 x 16) or " + std::to_string(largeMapBytes)
+        + " (32 x 32)";
 }
 
 } // namespace
 
 std::size_t mapByteOf(int side, int row, int col)
 {
-    return static_cast<std::size_t>(col) * static_cast<std::size_t>(side)
-        + static_cast<std::size_t>(side - 1 - row);
+    return static_cast<std::size_t>(col) * static_cast<std::size_t>(side) + static_cast<std::size_t>(side - 1 - row);
 }
 
 BinaryMapReading readBinaryMap(std::string_view bytes, Maze& maze)
@@ -37,19 +36,18 @@ BinaryMapReading readBinaryMap(std::string_view bytes, Maze& maze)
     const auto size = static_cast<std::int64_t>(bytes.size());
     if (bytes.size() != smallMapBytes && bytes.size() != largeMapBytes) {
         if (bytes.size() < smallMapBytes)
-            reading.error = {0, 0, "the map ends after " + std::to_string(size) + " bytes; " + sizeRule(), size};
+            reading.error = { 0, 0, "the map ends after " + std::to_string(size) + " bytes; " + sizeRule(), size };
         else if (bytes.size() > largeMapBytes)
-            reading.error = {0, 0,
-                "the map goes on past " + std::to_string(largeMapBytes) + " bytes; " + sizeRule(),
-                static_cast<std::int64_t>(largeMapBytes)};
+            reading.error = { 0, 0, "the map goes on past " + std::to_string(largeMapBytes) + " bytes; " + sizeRule(),
+                static_cast<std::int64_t>(largeMapBytes) };
         else
-            reading.error = {0, 0, "the map has " + std::to_string(size) + " bytes; " + sizeRule(),
-                static_cast<std::int64_t>(smallMapBytes)};
+            reading.error = { 0, 0, "the map has " + std::to_string(size) + " bytes; " + sizeRule(),
+                static_cast<std::int64_t>(smallMapBytes) };
         return reading;
     }
     const int side = mapSide(bytes.size());
     if (!maze.setSize(side, side)) {
-        reading.error = {0, 0, "not enough memory for the map's cells", 0};
+        reading.error = { 0, 0, "not enough memory for the map's cells", 0 };
         return reading;
     }
     const Grid grid(maze);
@@ -67,11 +65,10 @@ BinaryMapReading readBinaryMap(std::string_view bytes, Maze& maze)
             wallOf(cell, s) = (byte & wallBit[s]) != 0 ? 1 : 0;
     }
     if (flagged > 0)
-        reading.notes.push_back({0, 0,
-            "note: the high four bits of " + std::to_string(flagged)
-                + (flagged == 1 ? " byte are" : " bytes are")
+        reading.notes.push_back({ 0, 0,
+            "note: the high four bits of " + std::to_string(flagged) + (flagged == 1 ? " byte are" : " bytes are")
                 + " set; they hold no walls and are dropped",
-            static_cast<std::int64_t>(firstFlagged)});
+            static_cast<std::int64_t>(firstFlagged) });
     reading.good = true;
     return reading;
 }

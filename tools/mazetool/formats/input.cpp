@@ -116,7 +116,7 @@ std::string_view Input::peek(std::size_t count)
     while (static_cast<std::size_t>(egptr() - gptr()) < count && fillBuffer()) {
     }
     const auto held = static_cast<std::size_t>(egptr() - gptr());
-    return {gptr(), std::min(count, held)};
+    return { gptr(), std::min(count, held) };
 }
 
 std::size_t Input::read(char* into, std::size_t size)

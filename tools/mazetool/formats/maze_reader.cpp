@@ -44,18 +44,17 @@ public:
 private:
     void say(const std::string& message, bool warning = true)
     {
-        source_.messages.push_back({source_.name + ": " + message, warning});
+        source_.messages.push_back({ source_.name + ": " + message, warning });
     }
     void say(const TextProblem& problem, bool warning = true)
     {
-        source_.messages.push_back({describe(problem, source_.name), warning});
+        source_.messages.push_back({ describe(problem, source_.name), warning });
     }
     void readMazeFile();
     void readDrawing();
     void readBinaryMap();
     bool readError();
-    void settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart,
-        const char* missingGoal);
+    void settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal);
     void applyChoices();
 
     const ReadRequest& request_;
@@ -80,7 +79,7 @@ void Reading::readMazeFile()
         input_.keepCopy(&source_.bytes);
     source_.loadProblems = maze_.loadFrom(input_);
     for (const LoadProblem& problem : source_.loadProblems)
-        source_.messages.push_back({describe(problem, source_.name), true});
+        source_.messages.push_back({ describe(problem, source_.name), true });
 }
 
 void Reading::readDrawing()
@@ -94,21 +93,19 @@ void Reading::readDrawing()
     for (;;) {
         if (!lineEndSeen) {
             lineEndSeen = text.find('\n') != std::string::npos;
-            limit = postsByteLimit(lineEndSeen
-                    ? std::string_view(text)
-                    : std::string_view(text).substr(0, maxCellWidth + 2));
+            limit = postsByteLimit(
+                lineEndSeen ? std::string_view(text) : std::string_view(text).substr(0, maxCellWidth + 2));
             // A file's room at once (and one read more, which finds its
             // end), so the text is never copied to grow.
             if (lineEndSeen)
-                text.reserve(static_cast<std::size_t>(std::min(input_.sizeHint(), limit + 1))
-                    + Input::bufferSize);
+                text.reserve(static_cast<std::size_t>(std::min(input_.sizeHint(), limit + 1)) + Input::bufferSize);
         }
         if (text.size() > limit) {
             cut = true;
             break;
         }
-        const std::size_t want = static_cast<std::size_t>(
-            std::min<std::uint64_t>(limit + 1 - text.size(), Input::bufferSize));
+        const std::size_t want
+            = static_cast<std::size_t>(std::min<std::uint64_t>(limit + 1 - text.size(), Input::bufferSize));
         const std::size_t old = text.size();
         text.resize(old + want);
         const std::size_t got = input_.read(&text[old], want);
@@ -118,16 +115,14 @@ void Reading::readDrawing()
     }
     if (readError())
         return;
-    const long long cells
-        = lineEndSeen ? cellsInPostsRow(std::string_view(text.data(), text.find('\n'))) : 0;
+    const long long cells = lineEndSeen ? cellsInPostsRow(std::string_view(text.data(), text.find('\n'))) : 0;
     if (cut && cells > 0) {
         // No drawing that starts so is this long; what the parser would say
         // of the text cut short would mislead.
         const auto lines = std::count(text.begin(), text.end(), '\n');
-        say(TextProblem {lines + 1, 1,
-            "the drawing goes on past " + std::to_string(limit)
-                + " bytes, more than any drawing whose first row is " + std::to_string(cells)
-                + (cells == 1 ? " cell" : " cells") + " needs"});
+        say(TextProblem { lines + 1, 1,
+            "the drawing goes on past " + std::to_string(limit) + " bytes, more than any drawing whose first row is "
+                + std::to_string(cells) + (cells == 1 ? " cell" : " cells") + " needs" });
         return;
     }
     const PostsReading reading = readPosts(text, maze_);
@@ -148,8 +143,7 @@ void Reading::readDrawing()
     source_.goalMarked = reading.goalMarked;
     source_.goalLine = reading.goalMark.line;
     source_.goalColumn = reading.goalMark.column;
-    settleStartAndGoal(reading.startMarked, reading.goalMarked, "no 'S' in the drawing",
-        "no 'G' in the drawing");
+    settleStartAndGoal(reading.startMarked, reading.goalMarked, "no 'S' in the drawing", "no 'G' in the drawing");
 }
 
 void Reading::readBinaryMap()
@@ -175,8 +169,7 @@ void Reading::readBinaryMap()
     settleStartAndGoal(false, false, "a binary map marks no start", "a binary map marks no goal");
 }
 
-void Reading::settleStartAndGoal(
-    bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal)
+void Reading::settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal)
 {
     if (!startKnown) {
         maze_.startRow = maze_.rows;
@@ -190,8 +183,7 @@ void Reading::settleStartAndGoal(
         maze_.goalRow = (maze_.rows + 1) / 2;
         maze_.goalCol = (maze_.cols + 1) / 2;
         if (request_.goal.row == 0)
-            say(std::string("note: ") + missingGoal + "; the goal is "
-                    + cellName(maze_.goalRow, maze_.goalCol) + ", "
+            say(std::string("note: ") + missingGoal + "; the goal is " + cellName(maze_.goalRow, maze_.goalCol) + ", "
                     + centreText(maze_.rows, maze_.cols),
                 false);
     }
@@ -207,15 +199,15 @@ void Reading::applyChoices()
         int& col;
     };
     const Choice choices[] = {
-        {request_.start, "--start", "start", maze_.startRow, maze_.startCol},
-        {request_.goal, "--goal", "goal", maze_.goalRow, maze_.goalCol},
+        { request_.start, "--start", "start", maze_.startRow, maze_.startCol },
+        { request_.goal, "--goal", "goal", maze_.goalRow, maze_.goalCol },
     };
     for (const Choice& choice : choices) {
         if (choice.cell.row == 0)
             continue;
         if (!inGrid(maze_, choice.cell.row, choice.cell.col)) {
-            say(std::string(choice.option) + " " + cellName(choice.cell.row, choice.cell.col)
-                + " is outside the " + sizeName(maze_.rows, maze_.cols) + " grid");
+            say(std::string(choice.option) + " " + cellName(choice.cell.row, choice.cell.col) + " is outside the "
+                + sizeName(maze_.rows, maze_.cols) + " grid");
             maze_.setSize(0, 0);
             return;
         }
@@ -269,7 +261,7 @@ void Reading::run(const std::string& path)
 
 bool parseMazeForm(const std::string& name, MazeForm& form)
 {
-    for (MazeForm each : {MazeForm::mazeFile, MazeForm::posts, MazeForm::binaryMap}) {
+    for (MazeForm each : { MazeForm::mazeFile, MazeForm::posts, MazeForm::binaryMap }) {
         if (name == mazeFormName(each)) {
             form = each;
             return true;
@@ -297,8 +289,8 @@ MazeForm sniffMazeForm(const std::string& start)
     if (start[0] == 'o' || start[0] == '+')
         return MazeForm::posts;
     const bool mapSize = start.size() == smallMapBytes || start.size() == largeMapBytes;
-    const bool printable = std::any_of(start.begin(), start.end(),
-        [](char c) { return isPrintable(static_cast<unsigned char>(c)); });
+    const bool printable
+        = std::any_of(start.begin(), start.end(), [](char c) { return isPrintable(static_cast<unsigned char>(c)); });
     return mapSize && !printable ? MazeForm::binaryMap : MazeForm::mazeFile;
 }
 

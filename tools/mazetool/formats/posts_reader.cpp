@@ -25,7 +25,7 @@ std::string quoted(char c)
 
 std::string spaces(int count)
 {
-    static const char* const words[] = {"", "a space", "two spaces", "three spaces"};
+    static const char* const words[] = { "", "a space", "two spaces", "three spaces" };
     return count <= 3 ? words[count] : std::to_string(count) + " spaces";
 }
 
@@ -92,7 +92,7 @@ public:
 private:
     bool fail(std::int64_t line, std::int64_t column, std::string message)
     {
-        result_.error = {line, column, std::move(message)};
+        result_.error = { line, column, std::move(message) };
         return false;
     }
     bool readFirstLine(std::string_view line);
@@ -138,12 +138,11 @@ bool Parser::readFirstLine(std::string_view line)
             return fail(1, 2, "two posts side by side: a cell is at least one character wide");
         if (line.size() < maxCellWidth + 2)
             return fail(1, width_ + 1,
-                "a row of posts needs at least one cell: '" + std::string(1, post_) + "---"
-                    + post_ + "' or '" + post_ + "   " + post_ + "'");
+                "a row of posts needs at least one cell: '" + std::string(1, post_) + "---" + post_ + "' or '" + post_
+                    + "   " + post_ + "'");
         return fail(1, maxCellWidth + 2,
-            "no post within " + std::to_string(maxCellWidth + 1)
-                + " characters of the first: a cell is at most " + std::to_string(maxCellWidth)
-                + " characters wide");
+            "no post within " + std::to_string(maxCellWidth + 1) + " characters of the first: a cell is at most "
+                + std::to_string(maxCellWidth) + " characters wide");
     }
     result_.cellWidth = cellWidth;
     cell_ = cellWidth + 1;
@@ -157,8 +156,7 @@ bool Parser::checkSize()
         return fail(1, Maze::maxSide * cell_ + 2,
             "the row of posts goes on past " + std::to_string(Maze::maxSide)
                 + " cells, the longest side a maze may have");
-    for (std::size_t at = text_.find('\n'); at != std::string_view::npos;
-         at = text_.find('\n', at + 1))
+    for (std::size_t at = text_.find('\n'); at != std::string_view::npos; at = text_.find('\n', at + 1))
         ++lines_;
     ++lines_; // the last line has no '\n' left after it
     rows_ = lines_ / 2;
@@ -176,8 +174,7 @@ bool Parser::checkWidth(std::string_view line, std::int64_t lineNumber)
         return true;
     const std::int64_t column = std::min(length, width_) + 1;
     return fail(lineNumber, column,
-        "ragged row: " + std::to_string(length) + " characters where the first row has "
-            + std::to_string(width_));
+        "ragged row: " + std::to_string(length) + " characters where the first row has " + std::to_string(width_));
 }
 
 bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
@@ -190,8 +187,7 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
         if (at != post_) {
             std::string message = "expected a post " + quoted(post_) + ", found " + quoted(at);
             if (at == '-')
-                message += ": every cell is as wide as the first, " + std::to_string(cellWidth)
-                    + " characters";
+                message += ": every cell is as wide as the first, " + std::to_string(cellWidth) + " characters";
             return fail(lineNumber, p + 1, message);
         }
         if (p + 1 == width_)
@@ -205,9 +201,8 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
         }
         if (p + cell_ >= width_)
             return fail(lineNumber, width_ + 1,
-                "the row ends between two posts: every cell takes " + std::to_string(cell_)
-                    + " characters, '" + post_ + wall + "' or '" + post_
-                    + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'");
+                "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, '" + post_
+                    + wall + "' or '" + post_ + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'");
         const std::string_view between
             = line.substr(static_cast<std::size_t>(p) + 1, static_cast<std::size_t>(cellWidth));
         const char kind = between[0] == '-' ? '-' : ' ';
@@ -216,8 +211,8 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
             if (c == kind)
                 continue;
             return fail(lineNumber, p + 2 + i,
-                "expected '" + wall + "' or " + spaces(static_cast<int>(cellWidth))
-                    + " between two posts, found " + quoted(c));
+                "expected '" + wall + "' or " + spaces(static_cast<int>(cellWidth)) + " between two posts, found "
+                    + quoted(c));
         }
         if (kind == '-' && maze_.rows > 0) {
             const int c = static_cast<int>(p / cell_);
@@ -243,12 +238,11 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
                 if (col > 0)
                     maze_.cells[r][col - 1].east = 1;
             } else if (c != ' ') {
-                return fail(
-                    lineNumber, p + 1, "expected a wall '|' or a space, found " + quoted(c));
+                return fail(lineNumber, p + 1, "expected a wall '|' or a space, found " + quoted(c));
             }
             continue;
         }
-        const Mark mark {lineNumber, p + 1, r + 1, col + 1};
+        const Mark mark { lineNumber, p + 1, r + 1, col + 1 };
         if (c == 'S') {
             if (starts_.size() < 2)
                 starts_.push_back(mark);
@@ -257,8 +251,7 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
                 goals_.push_back(mark);
             ++goalCount_;
         } else if (c != ' ' && c != '.') {
-            return fail(lineNumber, p + 1,
-                "expected 'S', 'G', '.' or a space inside a cell, found " + quoted(c));
+            return fail(lineNumber, p + 1, "expected 'S', 'G', '.' or a space inside a cell, found " + quoted(c));
         }
     }
     return true;
@@ -266,15 +259,14 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
 
 bool Parser::placeStartAndGoal()
 {
-    auto place
-        = [](const Mark& m) { return std::to_string(m.line) + ":" + std::to_string(m.column); };
+    auto place = [](const Mark& m) { return std::to_string(m.line) + ":" + std::to_string(m.column); };
     if (starts_.size() > 1)
-        return fail(starts_[1].line, starts_[1].column,
-            "a second start cell 'S'; the first is at " + place(starts_[0]));
+        return fail(
+            starts_[1].line, starts_[1].column, "a second start cell 'S'; the first is at " + place(starts_[0]));
     if (goalCount_ > 1) {
-        result_.notes.push_back({goals_[1].line, goals_[1].column,
+        result_.notes.push_back({ goals_[1].line, goals_[1].column,
             "note: " + std::to_string(goalCount_) + " goal cells 'G'; taking the first, "
-                + cellName(goals_[0].row, goals_[0].col) + " at " + place(goals_[0])});
+                + cellName(goals_[0].row, goals_[0].col) + " at " + place(goals_[0]) });
     }
     if (!starts_.empty()) {
         maze_.startRow = starts_[0].row;
@@ -285,7 +277,7 @@ bool Parser::placeStartAndGoal()
         maze_.goalRow = goals_[0].row;
         maze_.goalCol = goals_[0].col;
         result_.goalMarked = true;
-        result_.goalMark = {goals_[0].line, goals_[0].column, ""};
+        result_.goalMark = { goals_[0].line, goals_[0].column, "" };
     }
     return true;
 }
@@ -299,8 +291,7 @@ PostsReading Parser::run()
     if (good && rows_ > 0 && cols_ > 0 && !maze_.setSize(static_cast<int>(rows_), static_cast<int>(cols_)))
         good = fail(1, 1, noMemoryText(rows_, cols_));
     for (std::int64_t number = 1; good; ++number) {
-        good = checkWidth(line, number)
-            && (number % 2 == 1 ? readPostsRow(line, number) : readCellsRow(line, number));
+        good = checkWidth(line, number) && (number % 2 == 1 ? readPostsRow(line, number) : readCellsRow(line, number));
         if (!lines.next(line))
             break;
     }
@@ -345,8 +336,8 @@ std::uint64_t postsByteLimit(std::string_view start)
     const std::uint64_t cols = length > 1 ? (length - 1) / cell : 0;
     if (cols == 0 || length > longestLine)
         return end + 1;
-    const std::uint64_t rows = std::min<std::uint64_t>(
-        Maze::maxSide, static_cast<std::uint64_t>(Maze::maxCells) / cols);
+    const std::uint64_t rows
+        = std::min<std::uint64_t>(Maze::maxSide, static_cast<std::uint64_t>(Maze::maxCells) / cols);
     return (2 * rows + 1) * (length + 2) + trailingSlack;
 }
 
@@ -365,12 +356,12 @@ TextProblem postsPlaceOf(int cellWidth, int row, int col, int side)
     const std::int64_t left = col * cell + 1; // the column of the cell's west wall
     switch (side) {
     case north:
-        return {cellsLine - 1, left + 1, ""};
+        return { cellsLine - 1, left + 1, "" };
     case south:
-        return {cellsLine + 1, left + 1, ""};
+        return { cellsLine + 1, left + 1, "" };
     case east:
-        return {cellsLine, left + cell, ""};
+        return { cellsLine, left + cell, "" };
     default:
-        return {cellsLine, left, ""};
+        return { cellsLine, left, "" };
     }
 }
