@@ -16,14 +16,14 @@ bool notBad(const std::string& word)
 // (neither "bad"), --pick one|two.
 const CommandSpec& testCommand()
 {
-    static const CommandSpec command = {"test", "a command for the tests",
-        {{"FILE", "", false, true}, {"EXTRA", "", true}},
-        {
-            {"output", 'o', "FILE", "", nullptr, {}},
-            {"quiet", 'q', nullptr, "", nullptr, {}},
-            {"pair", 0, "A B", "", nullptr, {notBad, "no bad word"}},
-            {"pick", 0, "NAME", "", nullptr, {nullptr, nullptr, "one two"}},
-        }};
+    static const CommandSpec command
+        = { "test", "a command for the tests", { { "FILE", "", false, true }, { "EXTRA", "", true } },
+              {
+                  { "output", 'o', "FILE", "", nullptr, {} },
+                  { "quiet", 'q', nullptr, "", nullptr, {} },
+                  { "pair", 0, "A B", "", nullptr, { notBad, "no bad word" } },
+                  { "pick", 0, "NAME", "", nullptr, { nullptr, nullptr, "one two" } },
+              } };
     return command;
 }
 
@@ -38,28 +38,28 @@ TEST(ReadCommandLine, ToldTheFirstWrongWord)
         std::vector<std::string> words;
         const char* problem;
     } cases[] = {
-        {{}, "needs FILE"},
-        {{"-o", "out"}, "needs FILE"},
-        {{"a", "b", "c"}, "takes FILE and EXTRA only, not also 'c'"},
-        {{"a", "b", "c", "--x"}, "takes FILE and EXTRA only, not also 'c'"},
-        {{"a", "--x", "b", "c"}, "unknown option '--x'"},
-        {{"a", "--x=1"}, "unknown option '--x'"},
-        {{"a", "-x"}, "unknown option '-x'"},
-        {{"a", "-qx"}, "unknown option '-x'"},
-        {{"a", "-xq"}, "unknown option '-xq'"},
-        {{"--x", "-o"}, "unknown option '--x'"},
-        {{"a", "-o"}, "option -o needs a value (FILE)"},
-        {{"a", "--output"}, "option --output needs a value (FILE)"},
-        {{"a", "--pair", "1"}, "option --pair needs 2 values (A B)"},
-        {{"a", "--pair=1"}, "option --pair needs 2 values (A B)"},
-        {{"--pair", "bad", "--x"}, "--pair needs no bad word, not 'bad'"},
-        {{"--pair", "1", "bad", "a", "b", "c"}, "--pair needs no bad word, not 'bad'"},
-        {{"a", "--pick", "three"}, "--pick needs one or two, not 'three'"},
-        {{"a", "--pick=", "one"}, "--pick needs one or two, not ''"},
-        {{"a", "--quiet=yes"}, "option --quiet takes no value, not 'yes'"},
-        {{"a", "--help=yes"}, "option --help takes no value, not 'yes'"},
+        { {}, "needs FILE" },
+        { { "-o", "out" }, "needs FILE" },
+        { { "a", "b", "c" }, "takes FILE and EXTRA only, not also 'c'" },
+        { { "a", "b", "c", "--x" }, "takes FILE and EXTRA only, not also 'c'" },
+        { { "a", "--x", "b", "c" }, "unknown option '--x'" },
+        { { "a", "--x=1" }, "unknown option '--x'" },
+        { { "a", "-x" }, "unknown option '-x'" },
+        { { "a", "-qx" }, "unknown option '-x'" },
+        { { "a", "-xq" }, "unknown option '-xq'" },
+        { { "--x", "-o" }, "unknown option '--x'" },
+        { { "a", "-o" }, "option -o needs a value (FILE)" },
+        { { "a", "--output" }, "option --output needs a value (FILE)" },
+        { { "a", "--pair", "1" }, "option --pair needs 2 values (A B)" },
+        { { "a", "--pair=1" }, "option --pair needs 2 values (A B)" },
+        { { "--pair", "bad", "--x" }, "--pair needs no bad word, not 'bad'" },
+        { { "--pair", "1", "bad", "a", "b", "c" }, "--pair needs no bad word, not 'bad'" },
+        { { "a", "--pick", "three" }, "--pick needs one or two, not 'three'" },
+        { { "a", "--pick=", "one" }, "--pick needs one or two, not ''" },
+        { { "a", "--quiet=yes" }, "option --quiet takes no value, not 'yes'" },
+        { { "a", "--help=yes" }, "option --help takes no value, not 'yes'" },
         // A wrong word before a request for help is told; after it, not.
-        {{"--x", "--help"}, "unknown option '--x'"},
+        { { "--x", "--help" }, "unknown option '--x'" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));
@@ -78,29 +78,29 @@ TEST(ReadCommandLine, PutsEachWordInItsPlace)
         const char* option; // the option looked at, and its last values
         Values values;
     } cases[] = {
-        {{"a", "-o", "out"}, {"a"}, "-o", {"out"}},
-        {{"a", "-oout"}, {"a"}, "--output", {"out"}},
-        {{"a", "--output=out"}, {"a"}, "-o", {"out"}},
-        {{"a", "--output=a=b"}, {"a"}, "-o", {"a=b"}},
-        {{"a", "--output="}, {"a"}, "-o", {""}},
-        {{"-o", "x", "a", "-o", "y"}, {"a"}, "-o", {"y"}}, // the last stands
-        {{"-qoout", "a"}, {"a"}, "-o", {"out"}}, // a flag, then -o with the rest
-        {{"-oq", "a"}, {"a"}, "-o", {"q"}},
-        {{"a", "-q"}, {"a"}, "--quiet", {}},
-        {{"--pair", "1", "2", "a"}, {"a"}, "--pair", {"1", "2"}},
-        {{"--pair=1", "2", "a"}, {"a"}, "--pair", {"1", "2"}},
+        { { "a", "-o", "out" }, { "a" }, "-o", { "out" } },
+        { { "a", "-oout" }, { "a" }, "--output", { "out" } },
+        { { "a", "--output=out" }, { "a" }, "-o", { "out" } },
+        { { "a", "--output=a=b" }, { "a" }, "-o", { "a=b" } },
+        { { "a", "--output=" }, { "a" }, "-o", { "" } },
+        { { "-o", "x", "a", "-o", "y" }, { "a" }, "-o", { "y" } }, // the last stands
+        { { "-qoout", "a" }, { "a" }, "-o", { "out" } }, // a flag, then -o with the rest
+        { { "-oq", "a" }, { "a" }, "-o", { "q" } },
+        { { "a", "-q" }, { "a" }, "--quiet", {} },
+        { { "--pair", "1", "2", "a" }, { "a" }, "--pair", { "1", "2" } },
+        { { "--pair=1", "2", "a" }, { "a" }, "--pair", { "1", "2" } },
         // A value is taken as it is, whatever it looks like.
-        {{"a", "-o", "-h"}, {"a"}, "-o", {"-h"}},
-        {{"a", "-o", "--help"}, {"a"}, "-o", {"--help"}},
-        {{"a", "-o", "--"}, {"a"}, "-o", {"--"}},
-        {{"--pair", "-q", "--x", "a"}, {"a"}, "--pair", {"-q", "--x"}},
+        { { "a", "-o", "-h" }, { "a" }, "-o", { "-h" } },
+        { { "a", "-o", "--help" }, { "a" }, "-o", { "--help" } },
+        { { "a", "-o", "--" }, { "a" }, "-o", { "--" } },
+        { { "--pair", "-q", "--x", "a" }, { "a" }, "--pair", { "-q", "--x" } },
         // A lone dash, and a dash before a digit, are operands.
-        {{"-", "-1"}, {"-", "-1"}, "-o", {}},
-        {{"-0.5", "-.5"}, {"-0.5", "-.5"}, "-o", {}},
+        { { "-", "-1" }, { "-", "-1" }, "-o", {} },
+        { { "-0.5", "-.5" }, { "-0.5", "-.5" }, "-o", {} },
         // After --, every word is an operand, -- too.
-        {{"--", "-o", "--help"}, {"-o", "--help"}, "-o", {}},
-        {{"-o", "x", "--", "--"}, {"--"}, "-o", {"x"}},
-        {{"", "a"}, {"", "a"}, "-o", {}},
+        { { "--", "-o", "--help" }, { "-o", "--help" }, "-o", {} },
+        { { "-o", "x", "--", "--" }, { "--" }, "-o", { "x" } },
+        { { "", "a" }, { "", "a" }, "-o", {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));
@@ -121,16 +121,13 @@ TEST(ReadCommandLine, HelpOnlyWhereAnOptionCanStand)
         std::vector<std::string> words;
         bool help;
     } cases[] = {
-        {{"--help"}, true}, // before the operands are complete
-        {{"-h"}, true},
-        {{"a", "--help", "--x"}, true}, // words after it are not read
-        {{"-qh"}, true},
-        {{"a", "-o", "--help"}, false}, // a value
-        {{"a", "-o", "-h"}, false},
-        {{"a", "--pair", "--help", "-h"}, false},
-        {{"a", "--", "--help"}, false}, // an operand
-        {{"a", "-oh"}, false}, // -o's value
-        {{"a", "--helpful"}, false}, // no such option
+        { { "--help" }, true }, // before the operands are complete
+        { { "-h" }, true }, { { "a", "--help", "--x" }, true }, // words after it are not read
+        { { "-qh" }, true }, { { "a", "-o", "--help" }, false }, // a value
+        { { "a", "-o", "-h" }, false }, { { "a", "--pair", "--help", "-h" }, false },
+        { { "a", "--", "--help" }, false }, // an operand
+        { { "a", "-oh" }, false }, // -o's value
+        { { "a", "--helpful" }, false }, // no such option
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));

@@ -82,8 +82,7 @@ private:
         if (reading_.arguments.operands.size() >= command_.operands.size()) {
             fail(command_.operands.empty()
                     ? "takes no operand, not " + quoted(word)
-                    : "takes " + operandList(command_.operands, false) + " only, not also "
-                        + quoted(word));
+                    : "takes " + operandList(command_.operands, false) + " only, not also " + quoted(word));
             return;
         }
         reading_.arguments.operands.push_back(word);
@@ -101,9 +100,7 @@ private:
             return;
         }
         const auto found = std::find_if(command_.options.begin(), command_.options.end(),
-            [&name](const OptionSpec& option) {
-                return option.longName != nullptr && name == option.longName;
-            });
+            [&name](const OptionSpec& option) { return option.longName != nullptr && name == option.longName; });
         if (found == command_.options.end()) {
             fail("unknown option " + quoted(word.substr(0, equals)));
             return;
@@ -116,7 +113,7 @@ private:
             fail("option --" + name + " takes no value, not " + quoted(word.substr(equals + 1)));
             return;
         }
-        takeValues(*found, "--" + name, {word.substr(equals + 1)});
+        takeValues(*found, "--" + name, { word.substr(equals + 1) });
     }
 
     // One word of short options: flags, then at most one option with a
@@ -142,7 +139,7 @@ private:
                 continue;
             }
             if (at + 1 < word.size())
-                takeValues(*found, typed, {word.substr(at + 1)});
+                takeValues(*found, typed, { word.substr(at + 1) });
             else
                 takeValues(*found, typed, {});
             return;
@@ -151,15 +148,13 @@ private:
 
     // The option's values: those already at hand, then the next words.
     // Messages name the option as it was typed.
-    void takeValues(
-        const OptionSpec& option, const std::string& typed, std::vector<std::string> values)
+    void takeValues(const OptionSpec& option, const std::string& typed, std::vector<std::string> values)
     {
         const std::size_t wanted = valueCount(option);
         while (values.size() < wanted) {
             if (next_ >= words_.size()) {
-                fail("option " + typed + " needs "
-                    + (wanted == 1 ? "a value" : std::to_string(wanted) + " values") + " ("
-                    + option.valueNames + ")");
+                fail("option " + typed + " needs " + (wanted == 1 ? "a value" : std::to_string(wanted) + " values")
+                    + " (" + option.valueNames + ")");
                 return;
             }
             values.push_back(words_[next_++]);
@@ -170,14 +165,13 @@ private:
                 return;
             }
         }
-        reading_.arguments.given.push_back({&option, std::move(values)});
+        reading_.arguments.given.push_back({ &option, std::move(values) });
     }
 
     void checkOperandCount()
     {
-        const auto required = static_cast<std::size_t>(
-            std::count_if(command_.operands.begin(), command_.operands.end(),
-                [](const OperandSpec& operand) { return !operand.optional; }));
+        const auto required = static_cast<std::size_t>(std::count_if(command_.operands.begin(), command_.operands.end(),
+            [](const OperandSpec& operand) { return !operand.optional; }));
         if (reading_.arguments.operands.size() < required)
             fail("needs " + operandList(command_.operands, true));
     }
@@ -211,7 +205,7 @@ std::vector<std::string> choiceList(const ValueRule& rule)
 {
     std::vector<std::string> choices;
     std::string word;
-    for (const char* c = rule.choices; ; ++c) {
+    for (const char* c = rule.choices;; ++c) {
         if (*c == ' ' || *c == '\0') {
             if (!word.empty())
                 choices.push_back(word);
@@ -248,12 +242,11 @@ bool isNamed(const OptionSpec& option, const std::string& name)
 
 bool ParsedArguments::has(const std::string& name) const
 {
-    return std::any_of(given.begin(), given.end(),
-        [&name](const Given& entry) { return isNamed(*entry.option, name); });
+    return std::any_of(
+        given.begin(), given.end(), [&name](const Given& entry) { return isNamed(*entry.option, name); });
 }
 
-std::string ParsedArguments::value(
-    const std::string& name, std::size_t i, const std::string& otherwise) const
+std::string ParsedArguments::value(const std::string& name, std::size_t i, const std::string& otherwise) const
 {
     for (auto entry = given.rbegin(); entry != given.rend(); ++entry) {
         if (isNamed(*entry->option, name))
@@ -262,8 +255,7 @@ std::string ParsedArguments::value(
     return otherwise;
 }
 
-CommandLineReading readCommandLine(
-    const CommandSpec& command, const std::vector<std::string>& words)
+CommandLineReading readCommandLine(const CommandSpec& command, const std::vector<std::string>& words)
 {
     return Reader(command, words).read();
 }

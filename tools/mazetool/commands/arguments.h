@@ -85,8 +85,7 @@ struct ParsedArguments {
     bool has(const std::string& name) const;
     // The i-th value of the last time `name` was given; `otherwise` when it
     // was not given.
-    std::string value(const std::string& name, std::size_t i = 0,
-        const std::string& otherwise = std::string()) const;
+    std::string value(const std::string& name, std::size_t i = 0, const std::string& otherwise = std::string()) const;
 };
 
 struct CommandLineReading {

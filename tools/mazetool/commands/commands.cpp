@@ -10,17 +10,17 @@
 
 const std::vector<const Subcommand*>& subcommands()
 {
-    static const std::vector<const Subcommand*> all = {&genCommand(), &checkCommand(),
-        &convertCommand(), &solveCommand(), &renderCommand(), &helpCommand(), &versionCommand()};
+    static const std::vector<const Subcommand*> all = { &genCommand(), &checkCommand(), &convertCommand(),
+        &solveCommand(), &renderCommand(), &helpCommand(), &versionCommand() };
     return all;
 }
 
 const std::vector<ProgramOption>& programOptions()
 {
     static const std::vector<ProgramOption> all = {
-        {{"-h", "--help"}, "show this help and exit", false, summaryHelp},
-        {{"--version"}, "show the version and exit", false, versionText},
-        {{"--completion-script"}, "print the bash completion", true, completionScript},
+        { { "-h", "--help" }, "show this help and exit", false, summaryHelp },
+        { { "--version" }, "show the version and exit", false, versionText },
+        { { "--completion-script" }, "print the bash completion", true, completionScript },
     };
     return all;
 }
@@ -72,16 +72,16 @@ int runVersion(const ParsedArguments& /*args*/, Stage stage)
 
 const Subcommand& helpCommand()
 {
-    static const Subcommand command = {
-        {"help", "Shows the usage of mazetool, or every option of one COMMAND.",
-            {{"COMMAND", "the command to explain (default: all of them, in brief)", true}}, {}},
-        runHelp};
+    static const Subcommand command
+        = { { "help", "Shows the usage of mazetool, or every option of one COMMAND.",
+                { { "COMMAND", "the command to explain (default: all of them, in brief)", true } }, {} },
+              runHelp };
     return command;
 }
 
 const Subcommand& versionCommand()
 {
     static const Subcommand command
-        = {{"version", "Shows the version of mazetool, as --version does.", {}, {}}, runVersion};
+        = { { "version", "Shows the version of mazetool, as --version does.", {}, {} }, runVersion };
     return command;
 }

@@ -62,7 +62,6 @@ constexpr int statusWarning = 1; // check found faults; solve found no path
 constexpr int statusFailure = 2; // bad arguments, or input that is no maze
 
 // What several commands share: a file name as a value, and -o.
-inline constexpr ValueRule anyPath = {nullptr, "a file name", "", true};
-inline constexpr OptionSpec outputOption
-    = {"output", 'o', "FILE", "write the result to FILE, whole or not at all; - for standard output",
-        "standard output", anyPath};
+inline constexpr ValueRule anyPath = { nullptr, "a file name", "", true };
+inline constexpr OptionSpec outputOption = { "output", 'o', "FILE",
+    "write the result to FILE, whole or not at all; - for standard output", "standard output", anyPath };

@@ -68,8 +68,7 @@ std::string commandCase(const Subcommand& command)
     std::string text = "    " + std::string(spec.name) + ")\n";
     text += "        _mazetool_value_of() {\n            case $1 in\n" + counts
         + "            *) skip=0 ;;\n            esac\n        }\n";
-    text += "        _mazetool_complete_value() {\n            case $1 in\n" + values
-        + "            esac\n        }\n";
+    text += "        _mazetool_complete_value() {\n            case $1 in\n" + values + "            esac\n        }\n";
     text += "        options='" + join(names) + "'\n";
     text += "        _mazetool_operand() { " + operands + "; }\n        ;;\n";
     return text;
@@ -108,8 +107,10 @@ _mazetool() {
     COMPREPLY=()
     if [ "$COMP_CWORD" -eq 1 ]; then
         case $cur in
-        -*) _mazetool_words ')" + join(ownOptions) + R"(' ;;
-        *) _mazetool_words ')" + join(commandNames) + R"(' ;;
+        -*) _mazetool_words ')"
+        + join(ownOptions) + R"(' ;;
+        *) _mazetool_words ')"
+        + join(commandNames) + R"(' ;;
         esac
         return 0
     fi

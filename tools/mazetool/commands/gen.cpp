@@ -31,7 +31,7 @@ bool isCellNumber(const std::string& word)
     return parseInteger(word, 1, Maze::maxCells, number);
 }
 
-const ValueRule cellNumber = {isCellNumber, "a row and a column counted from 1"};
+const ValueRule cellNumber = { isCellNumber, "a row and a column counted from 1" };
 
 struct GenOptions {
     long long rows = 0;
@@ -40,8 +40,8 @@ struct GenOptions {
     bool seeded = false;
     std::uint64_t seed = 0;
     double braid = 0;
-    long long start[2] = {1, 1};
-    long long goal[2] = {0, 0}; // 0: the bottom-right cell
+    long long start[2] = { 1, 1 };
+    long long goal[2] = { 0, 0 }; // 0: the bottom-right cell
     std::string output;
 };
 
@@ -90,10 +90,10 @@ GenOptions readOptions(const ParsedArguments& args)
         options.goal[0] = options.rows;
         options.goal[1] = options.cols;
     }
-    for (const long long* cell : {options.start, options.goal}) {
+    for (const long long* cell : { options.start, options.goal }) {
         if (!inGrid(cell[0], cell[1], options.rows, options.cols))
-            throw UsageProblem(outsideGridText(cell == options.start ? "start" : "goal", cell[0],
-                cell[1], options.rows, options.cols));
+            throw UsageProblem(outsideGridText(
+                cell == options.start ? "start" : "goal", cell[0], cell[1], options.rows, options.cols));
     }
     return options;
 }
@@ -140,25 +140,25 @@ static_assert(Maze::maxSide == 4194304 && Maze::maxCells == 16777216, "gen's hel
 const Subcommand& genCommand()
 {
     static const Subcommand command = {
-        {"gen", "Writes a new perfect maze of ROWS x COLS cells as a maze file.",
+        { "gen", "Writes a new perfect maze of ROWS x COLS cells as a maze file.",
             {
-                {"ROWS", "the number of rows, 1 to 4194304"},
-                {"COLS", "the number of columns, 1 to 4194304; at most 16777216 cells in all"},
+                { "ROWS", "the number of rows, 1 to 4194304" },
+                { "COLS", "the number of columns, 1 to 4194304; at most 16777216 cells in all" },
             },
             {
-                {"algorithm", 0, "NAME",
+                { "algorithm", 0, "NAME",
                     "how to carve: backtracker long corridors, kruskal short dead ends, wilson "
                     "every maze equally likely",
-                    "backtracker", {nullptr, nullptr, "backtracker kruskal wilson"}},
-                {"seed", 0, "N", "the same seed makes the same file on every machine",
-                    "drawn at random and told on stderr",
-                    {isSeed, "a whole number from 0 to 18446744073709551615"}},
-                {"braid", 0, "P", "open the fraction P of the dead ends into loops", "0",
-                    {isFraction, "a fraction from 0 to 1"}},
-                {"start", 0, "R C", "the start cell", "1 1", cellNumber},
-                {"goal", 0, "R C", "the goal cell", "the bottom-right cell", cellNumber},
+                    "backtracker", { nullptr, nullptr, "backtracker kruskal wilson" } },
+                { "seed", 0, "N", "the same seed makes the same file on every machine",
+                    "drawn at random and told on stderr", { isSeed, "a whole number from 0 to 18446744073709551615" } },
+                { "braid", 0, "P", "open the fraction P of the dead ends into loops", "0",
+                    { isFraction, "a fraction from 0 to 1" } },
+                { "start", 0, "R C", "the start cell", "1 1", cellNumber },
+                { "goal", 0, "R C", "the goal cell", "the bottom-right cell", cellNumber },
                 outputOption,
-            }},
-        runGen};
+            } },
+        runGen
+    };
     return command;
 }

@@ -46,8 +46,7 @@ std::string wrapWords(std::string line, const std::string& words, std::size_t in
 
 // "  -o, --output FILE" and its help beside it, from `helpColumn` (or on the
 // next line after a long name).
-void addEntry(
-    std::string& text, const std::string& name, const std::string& help, std::size_t helpColumn = 26)
+void addEntry(std::string& text, const std::string& name, const std::string& help, std::size_t helpColumn = 26)
 {
     std::string line = "  " + name;
     if (line.size() + 2 > helpColumn) {
@@ -115,8 +114,7 @@ std::string synopsis(const CommandSpec& command)
 
 std::string commandHelp(const CommandSpec& command)
 {
-    std::string text
-        = wrappedSynopsis("usage: mazetool ", synopsis(command)) + wrapWords("", command.summary, 0);
+    std::string text = wrappedSynopsis("usage: mazetool ", synopsis(command)) + wrapWords("", command.summary, 0);
     if (!command.operands.empty()) {
         text += "\n";
         for (const OperandSpec& operand : command.operands)
@@ -137,8 +135,8 @@ std::string commandHelp(const CommandSpec& command)
         text += "--name=VALUE is --name VALUE";
     if (shortValue != command.options.end()) {
         const std::string name = std::string("-") + shortValue->shortName;
-        text += std::string(longValue ? ", and " : "") + name + shortValue->valueNames + " is "
-            + name + " " + shortValue->valueNames;
+        text += std::string(longValue ? ", and " : "") + name + shortValue->valueNames + " is " + name + " "
+            + shortValue->valueNames;
     }
     if (longValue || shortValue != command.options.end())
         text += ".\n";

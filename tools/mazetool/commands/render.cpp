@@ -54,15 +54,15 @@ int runRender(const ParsedArguments& args, Stage stage)
 const Subcommand& renderCommand()
 {
     static const Subcommand command = {
-        {"render", "Writes an SVG picture of a maze as the viewer draws it.",
-            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true}},
+        { "render", "Writes an SVG picture of a maze as the viewer draws it.",
+            { { "FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true } },
             {
                 outputOption,
-                {"solution", 0, nullptr, "draw the shortest way from the start to the goal", nullptr, {}},
-                {"cell", 0, "PIXELS", "the size of a cell in the picture",
-                    "the longer side of the picture 800 pixels",
-                    {isCellSize, "a size in pixels above 0 and up to 10000"}},
-            }},
-        runRender};
+                { "solution", 0, nullptr, "draw the shortest way from the start to the goal", nullptr, {} },
+                { "cell", 0, "PIXELS", "the size of a cell in the picture", "the longer side of the picture 800 pixels",
+                    { isCellSize, "a size in pixels above 0 and up to 10000" } },
+            } },
+        runRender
+    };
     return command;
 }

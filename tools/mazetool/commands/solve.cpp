@@ -57,17 +57,16 @@ int runSolve(const ParsedArguments& args, Stage stage)
 
 const Subcommand& solveCommand()
 {
-    static const Subcommand command = {
-        {"solve",
-            "Finds a shortest way from the start to the goal under the viewer's movement rules.",
-            {{"FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true}},
-            {
-                {"format", 0, "NAME",
-                    "cells: the number of steps, then each cell of the way; posts: a drawing "
-                    "with the way marked",
-                    "cells", {nullptr, nullptr, "cells posts"}},
-                outputOption,
-            }},
-        runSolve};
+    static const Subcommand command
+        = { { "solve", "Finds a shortest way from the start to the goal under the viewer's movement rules.",
+                { { "FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true } },
+                {
+                    { "format", 0, "NAME",
+                        "cells: the number of steps, then each cell of the way; posts: a drawing "
+                        "with the way marked",
+                        "cells", { nullptr, nullptr, "cells posts" } },
+                    outputOption,
+                } },
+              runSolve };
     return command;
 }
