@@ -15,56 +15,43 @@
 #include <sys/mman.h>
 #endif
 
-template <typename T>
-class BigArray {
+// A hint; without it the pages are small.
+inline void offerHugePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+}
+
+template <typename T> class BigArray {
     static_assert(std::is_trivially_copyable_v<T>, "BigArray holds plain values");
 
 public:
     explicit BigArray(std::size_t count)
         : count_(count)
     {
-        constexpr std::size_t hugePage = std::size_t { 2 } << 20U;
+        constexpr std::size_t hugePage = std::size_t {2} << 20U;
         const std::size_t bytes = (count * sizeof(T) + hugePage - 1) / hugePage * hugePage;
         if (bytes == 0)
             return;
         data_ = static_cast<T*>(std::aligned_alloc(hugePage, bytes));
         if (data_ == nullptr)
             throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(data_, bytes, MADV_HUGEPAGE); // a hint; without it the pages are small
-#endif
+        offerHugePages(data_, bytes);
     }
-    ~BigArray()
-    {
-        std::free(data_);
-    }
+    ~BigArray() { std::free(data_); }
     BigArray(const BigArray&) = delete;
     BigArray& operator=(const BigArray&) = delete;
 
     // The analyzer follows paths where an empty array (no block) is indexed;
     // callers index only below size().
-    T& operator[](std::size_t i)
-    {
-        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
-        return data_[i];
-    }
-    const T& operator[](std::size_t i) const
-    {
-        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
-        return data_[i];
-    }
-    T* data()
-    {
-        return data_;
-    }
-    const T* data() const
-    {
-        return data_;
-    }
-    std::size_t size() const
-    {
-        return count_;
-    }
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
+    T& operator[](std::size_t i) { return data_[i]; }
+    // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn)
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+    std::size_t size() const { return count_; }
 
 private:
     T* data_ = nullptr;
