@@ -74,11 +74,10 @@ bool WallCache::supported()
     const bool found = lookUp(gl_.createShader, "glCreateShader") && lookUp(gl_.shaderSource, "glShaderSource")
         && lookUp(gl_.compileShader, "glCompileShader") && lookUp(gl_.getShaderiv, "glGetShaderiv")
         && lookUp(gl_.deleteShader, "glDeleteShader") && lookUp(gl_.createProgram, "glCreateProgram")
-        && lookUp(gl_.deleteProgram, "glDeleteProgram")
-        && lookUp(gl_.attachShader, "glAttachShader") && lookUp(gl_.linkProgram, "glLinkProgram")
-        && lookUp(gl_.getProgramiv, "glGetProgramiv") && lookUp(gl_.useProgram, "glUseProgram")
-        && lookUp(gl_.getUniformLocation, "glGetUniformLocation") && lookUp(gl_.uniform1i, "glUniform1i")
-        && lookUp(gl_.activeTexture, "glActiveTexture");
+        && lookUp(gl_.deleteProgram, "glDeleteProgram") && lookUp(gl_.attachShader, "glAttachShader")
+        && lookUp(gl_.linkProgram, "glLinkProgram") && lookUp(gl_.getProgramiv, "glGetProgramiv")
+        && lookUp(gl_.useProgram, "glUseProgram") && lookUp(gl_.getUniformLocation, "glGetUniformLocation")
+        && lookUp(gl_.uniform1i, "glUniform1i") && lookUp(gl_.activeTexture, "glActiveTexture");
     if (found)
         support_ = Support::yes;
     return support_ == Support::yes;

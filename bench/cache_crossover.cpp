@@ -18,7 +18,7 @@
 
 namespace {
 
-void drawNothing() { }
+void drawNothing() {}
 
 constexpr double blockSeconds = 0.15; // frames are counted in blocks at least this long
 constexpr int blocks = 9; // blocks per side, alternating; the median counts

@@ -225,19 +225,23 @@ void printFrameRates(const FrameRateOptions& options, const std::string& directo
     const std::vector<FrameFigures> frames = measureFrames(options, frameFiles);
     const std::vector<CrossoverFigures> crossover = measureCrossover(crossoverFiles);
 
-    std::printf("\n### Frames a second (the viewer, 600 x 600, counted over %.1f s after the first swap; median of %d runs)\n\n",
+    std::printf(
+        "\n### Frames a second (the viewer, 600 x 600, counted over %.1f s after the first swap; median of %d runs)\n\n",
         options.seconds, options.runs);
-    std::printf("| maze | lines | wall cache fps | walls drawn every frame fps | ratio | first frame ms | drawn every frame ms | ratio |"
-                " peak RSS MB | drawn every frame MB | less MB |\n");
+    std::printf(
+        "| maze | lines | wall cache fps | walls drawn every frame fps | ratio | first frame ms | drawn every frame ms | ratio |"
+        " peak RSS MB | drawn every frame MB | less MB |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const FrameFigures& f : frames) {
-        std::printf("| %s | %lld | %.1f | %.1f | %.1fx | %.1f | %.1f | %.2fx | %.1f | %.1f | %.1f |\n", sizeName(f.size).c_str(),
-            f.lines, f.cached.framesPerSecond, f.direct.framesPerSecond, f.cached.framesPerSecond / f.direct.framesPerSecond,
-            f.cached.firstFrameMs, f.direct.firstFrameMs, f.cached.firstFrameMs / f.direct.firstFrameMs, f.cached.peakMB,
-            f.direct.peakMB, f.direct.peakMB - f.cached.peakMB);
+        std::printf("| %s | %lld | %.1f | %.1f | %.1fx | %.1f | %.1f | %.2fx | %.1f | %.1f | %.1f |\n",
+            sizeName(f.size).c_str(), f.lines, f.cached.framesPerSecond, f.direct.framesPerSecond,
+            f.cached.framesPerSecond / f.direct.framesPerSecond, f.cached.firstFrameMs, f.direct.firstFrameMs,
+            f.cached.firstFrameMs / f.direct.firstFrameMs, f.cached.peakMB, f.direct.peakMB,
+            f.direct.peakMB - f.cached.peakMB);
     }
 
-    std::printf("\n### Crossover (ms a frame of the viewer's display(), in-process, 600 x 600; median of 9 blocks)\n\n");
+    std::printf(
+        "\n### Crossover (ms a frame of the viewer's display(), in-process, 600 x 600; median of 9 blocks)\n\n");
     std::printf("| maze | lines | walls drawn every frame | walls copied back | ratio |\n");
     std::printf("|---|---:|---:|---:|---:|\n");
     for (const CrossoverFigures& f : crossover) {
@@ -270,7 +274,8 @@ void printFrameRates(const FrameRateOptions& options, const std::string& directo
         std::printf("\n### Start-up against %s (exec to the first swap, 10 x 10 maze, median of %d runs each)\n\n",
             options.startupBaseline.c_str(), options.startupRuns);
         std::printf("| viewer | baseline | ratio |\n|---:|---:|---:|\n");
-        std::printf("| %.1f ms | %.1f ms | %.3fx |\n", median(viewer), median(baseline), median(viewer) / median(baseline));
+        std::printf(
+            "| %.1f ms | %.1f ms | %.3fx |\n", median(viewer), median(baseline), median(viewer) / median(baseline));
         std::remove(small.c_str());
     }
 

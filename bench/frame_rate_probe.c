@@ -68,13 +68,14 @@ void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
         return;
     }
     ++frames;
-    if (now - firstSwap < environmentNumber("BENCH_SECONDS", 2.0) || (double)frames < environmentNumber("BENCH_MIN_FRAMES", 5))
+    if (now - firstSwap < environmentNumber("BENCH_SECONDS", 2.0)
+        || (double)frames < environmentNumber("BENCH_MIN_FRAMES", 5))
         return;
     const int fd = (int)environmentNumber("BENCH_REPORT_FD", -1);
     if (fd >= 0) {
         char line[128];
-        const int length = snprintf(line, sizeof line, "%.9f %ld %.9f %ld\n", firstSwap, frames, now - firstSwap,
-            peakResidentKiB());
+        const int length
+            = snprintf(line, sizeof line, "%.9f %ld %.9f %ld\n", firstSwap, frames, now - firstSwap, peakResidentKiB());
         if (write(fd, line, (size_t)length) != length)
             _exit(3);
     }

@@ -70,7 +70,8 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
-            fail(std::string("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR] ") + frameRateUsage + " " + toolTableUsage);
+            fail(std::string("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR] ")
+                + frameRateUsage + " " + toolTableUsage);
         const std::string value = argv[++i];
         if (option == "--sizes") {
             options.sizes.clear();
@@ -137,7 +138,8 @@ std::vector<WallFigures> measureWalls(const std::vector<MazeFile>& files, std::s
         }
     }
     if (walls.size() != files.size())
-        fail("the wall timing reported " + std::to_string(walls.size()) + " of " + std::to_string(files.size()) + " mazes");
+        fail("the wall timing reported " + std::to_string(walls.size()) + " of " + std::to_string(files.size())
+            + " mazes");
     return walls;
 }
 
@@ -263,13 +265,14 @@ int main(int argc, char** argv)
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < files.size(); ++i) {
         const WallFigures& w = walls[i];
-        std::printf("| %s | %lld | %.2f | %.2f | %.2fx | %.2f | %.2f | %.2fx |\n", sizeName(files[i].size, files[i].size).c_str(),
-            w.lines, w.frameMs, w.baselineMs, w.frameMs / w.baselineMs, w.firstMs, w.baselineFirstMs,
-            w.firstMs / w.baselineFirstMs);
+        std::printf("| %s | %lld | %.2f | %.2f | %.2fx | %.2f | %.2f | %.2fx |\n",
+            sizeName(files[i].size, files[i].size).c_str(), w.lines, w.frameMs, w.baselineMs, w.frameMs / w.baselineMs,
+            w.firstMs, w.baselineFirstMs, w.firstMs / w.baselineFirstMs);
     }
 
     std::printf("\n### Start-up (exec to the first swapped frame, median of %d runs each)\n\n", startup.runs);
-    std::printf("| viewer on a 10 x 10 maze | bare freeglut program | ratio | bare program drawing one line | ratio |\n");
+    std::printf(
+        "| viewer on a 10 x 10 maze | bare freeglut program | ratio | bare program drawing one line | ratio |\n");
     std::printf("|---:|---:|---:|---:|---:|\n");
     std::printf("| %.1f ms | %.1f ms | %.2fx | %.1f ms | %.2fx |\n", startup.viewerMs, startup.bareMs,
         startup.viewerMs / startup.bareMs, startup.oneLineMs, startup.viewerMs / startup.oneLineMs);
@@ -281,8 +284,8 @@ int main(int argc, char** argv)
         const auto size = static_cast<double>(files[i].size);
         const double gridMB = (4.0 * size * size + 8.0 * size) / megabyte;
         const double budgetMB = gridMB + batchBufferMB + memoryAllowanceMB;
-        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %s |\n", sizeName(files[i].size, files[i].size).c_str(), peakMB[i],
-            peakMB[i] - oneLinePeakMB, gridMB, budgetMB, peakMB[i] <= budgetMB ? "yes" : "no");
+        std::printf("| %s | %.1f | %.1f | %.1f | %.1f | %s |\n", sizeName(files[i].size, files[i].size).c_str(),
+            peakMB[i], peakMB[i] - oneLinePeakMB, gridMB, budgetMB, peakMB[i] <= budgetMB ? "yes" : "no");
     }
     std::printf("| bare freeglut program | %.1f | | | | |\n", barePeakMB);
     std::printf("| bare program drawing one line | %.1f | | | | |\n", oneLinePeakMB);

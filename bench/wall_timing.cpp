@@ -15,9 +15,12 @@
 
 namespace {
 
-void drawNothing() { }
+void drawNothing() {}
 
-void drawViewer(const Maze& m) { m.draw(); }
+void drawViewer(const Maze& m)
+{
+    m.draw();
+}
 
 // One frame's walls, from a cleared buffer, in milliseconds.
 double timeFrame(void (*draw)(const Maze&))

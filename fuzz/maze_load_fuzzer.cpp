@@ -112,13 +112,14 @@ void step(const Maze& maze, Vec3 from, Vec3 to)
 void stepsAround(const Maze& maze, double row, double col)
 {
     static const double offsets[] = { 0.1, 0.5, 0.9 };
-    static const double moves[][2] = { { 0.0, -0.6 }, { 0.6, 0.0 }, { 0.0, 0.6 }, { -0.6, 0.0 }, { 0.05, 0.05 },
-        { 0.6, 0.6 }, { 2.5, 0.0 } };
+    static const double moves[][2]
+        = { { 0.0, -0.6 }, { 0.6, 0.0 }, { 0.0, 0.6 }, { -0.6, 0.0 }, { 0.05, 0.05 }, { 0.6, 0.6 }, { 2.5, 0.0 } };
     for (double oy : offsets) {
         for (double ox : offsets) {
             const Vec3 from(static_cast<float>(col + ox), static_cast<float>(row + oy), 1.0F);
             for (const auto& move : moves)
-                step(maze, from, Vec3(static_cast<float>(from.x + move[0]), static_cast<float>(from.y + move[1]), 2.0F));
+                step(
+                    maze, from, Vec3(static_cast<float>(from.x + move[0]), static_cast<float>(from.y + move[1]), 2.0F));
         }
     }
 }
@@ -165,7 +166,8 @@ struct Loaded {
 
 Loaded snapshot(const Maze& maze, std::vector<LoadProblem> problems)
 {
-    Loaded loaded { maze.rows, maze.cols, maze.startRow, maze.startCol, maze.goalRow, maze.goalCol, {}, std::move(problems) };
+    Loaded loaded { maze.rows, maze.cols, maze.startRow, maze.startCol, maze.goalRow, maze.goalCol, {},
+        std::move(problems) };
     for (int r = 0; r < maze.rows; ++r)
         loaded.cells.insert(loaded.cells.end(), maze.cells[r], maze.cells[r] + maze.cols);
     return loaded;

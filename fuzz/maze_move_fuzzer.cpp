@@ -94,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const std::uint8_t walls = in.byte();
-            maze.cells[r][c] = Cell { static_cast<unsigned char>(walls & 1U), static_cast<unsigned char>((walls >> 1U) & 1U),
-                static_cast<unsigned char>((walls >> 2U) & 1U), static_cast<unsigned char>((walls >> 3U) & 1U) };
+            maze.cells[r][c]
+                = Cell { static_cast<unsigned char>(walls & 1U), static_cast<unsigned char>((walls >> 1U) & 1U),
+                      static_cast<unsigned char>((walls >> 2U) & 1U), static_cast<unsigned char>((walls >> 3U) & 1U) };
         }
     }
 

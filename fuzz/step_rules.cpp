@@ -56,8 +56,8 @@ bool operator==(CellCorner a, CellCorner b)
     std::fprintf(stderr,
         "Maze::move broke a rule: %s\n  grid %d x %d\n  from (%a, %a, %a) = (%.9g, %.9g)\n"
         "  to   (%a, %a, %a) = (%.9g, %.9g)\n  got  (%a, %a, %a) = (%.9g, %.9g)\n",
-        rule, maze.rows, maze.cols, from.x, from.y, from.z, from.x, from.y, to.x, to.y, to.z, to.x, to.y,
-        got.x, got.y, got.z, got.x, got.y);
+        rule, maze.rows, maze.cols, from.x, from.y, from.z, from.x, from.y, to.x, to.y, to.z, to.x, to.y, got.x, got.y,
+        got.z, got.x, got.y);
     std::abort();
 }
 
@@ -108,7 +108,8 @@ void checkStep(const Maze& maze, Vec3 from, Vec3 to, Vec3 got)
     const bool xHeld = !sameBits(got.x, to.x);
     const bool yHeld = !sameBits(got.y, to.y);
     require(!(xHeld && yHeld), "at most one coordinate is held back");
-    require(!yHeld || (leaving.north != 0 && fromNorth == wallMargin) || (leaving.south != 0 && fromSouth == wallMargin),
+    require(
+        !yHeld || (leaving.north != 0 && fromNorth == wallMargin) || (leaving.south != 0 && fromSouth == wallMargin),
         "a row held back stands exactly 0.25 from a north or south wall of the leaving cell");
     require(!xHeld || (leaving.west != 0 && fromWest == wallMargin) || (leaving.east != 0 && fromEast == wallMargin),
         "a column held back stands exactly 0.25 from a west or east wall of the leaving cell");

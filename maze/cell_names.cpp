@@ -16,9 +16,7 @@ std::string cellName(const Grid& grid, CellIndex cell)
     return cellName(grid.rowOf(cell) + 1LL, grid.colOf(cell) + 1LL);
 }
 
-std::string outsideGridText(
-    const std::string& which, long long row, long long col, long long rows, long long cols)
+std::string outsideGridText(const std::string& which, long long row, long long col, long long rows, long long cols)
 {
-    return which + " cell " + cellName(row, col) + " is outside the " + sizeName(rows, cols)
-        + " grid";
+    return which + " cell " + cellName(row, col) + " is outside the " + sizeName(rows, cols) + " grid";
 }

@@ -17,5 +17,4 @@ std::string cellName(const Grid& grid, CellIndex cell);
 
 // "start cell (0, 3) is outside the 1 x 1 grid": `which` names the cell,
 // (row, col) is counted from 1.
-std::string outsideGridText(
-    const std::string& which, long long row, long long col, long long rows, long long cols);
+std::string outsideGridText(const std::string& which, long long row, long long col, long long rows, long long cols);

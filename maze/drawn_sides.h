@@ -33,23 +33,16 @@ enum class SideOrder {
 // Calls visit(const DrawnSide&) for every side of the grid, open or wall;
 // nothing for an empty grid. Inline, so that drawing pays no call a side.
 template <typename Visit>
-inline void forEachDrawnSide(
-    const Maze& m, Visit&& visit, SideOrder order = SideOrder::drawing)
+inline void forEachDrawnSide(const Maze& m, Visit&& visit, SideOrder order = SideOrder::drawing)
 {
     const int rows = m.rows;
     const int cols = m.cols;
     if (rows <= 0 || cols <= 0)
         return;
     const Cell* const bottomRow = m.cells[rows - 1];
-    auto north = [&](const Cell* row, int y, int x) {
-        visit(DrawnSide { x, y, false, row[x].north != 0 });
-    };
-    auto west = [&](const Cell* row, int y, int x) {
-        visit(DrawnSide { x, y, true, row[x].west != 0 });
-    };
-    auto east = [&](const Cell* row, int y) {
-        visit(DrawnSide { cols, y, true, row[cols - 1].east != 0 });
-    };
+    auto north = [&](const Cell* row, int y, int x) { visit(DrawnSide { x, y, false, row[x].north != 0 }); };
+    auto west = [&](const Cell* row, int y, int x) { visit(DrawnSide { x, y, true, row[x].west != 0 }); };
+    auto east = [&](const Cell* row, int y) { visit(DrawnSide { cols, y, true, row[cols - 1].east != 0 }); };
     auto south = [&](int x) { visit(DrawnSide { x, rows, false, bottomRow[x].south != 0 }); };
 
     if (order == SideOrder::drawing) {

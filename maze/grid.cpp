@@ -5,7 +5,7 @@
 
 const char* sideName(Side side)
 {
-    static const char* const names[4] = {"north", "east", "south", "west"};
+    static const char* const names[4] = { "north", "east", "south", "west" };
     return names[side];
 }
 
@@ -13,7 +13,7 @@ void closeAllSides(Maze& maze)
 {
     Cell* block = cellBlock(maze);
     if (block != nullptr)
-        std::fill(block, block + Grid(maze).size(), Cell {1, 1, 1, 1});
+        std::fill(block, block + Grid(maze).size(), Cell { 1, 1, 1, 1 });
 }
 
 void openPassage(Maze& maze, const Grid& grid, CellIndex cell, Side side)

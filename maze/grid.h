@@ -15,7 +15,7 @@ using CellIndex = std::uint32_t;
 
 enum Side : int { north = 0, east = 1, south = 2, west = 3 };
 
-constexpr Side allSides[4] = {north, east, south, west};
+constexpr Side allSides[4] = { north, east, south, west };
 
 constexpr Side opposite(Side side)
 {
@@ -55,22 +55,14 @@ public:
 
     CellIndex size() const
     {
-        return static_cast<CellIndex>(
-            static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
+        return static_cast<CellIndex>(static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols));
     }
     CellIndex index(int row, int col) const
     {
-        return static_cast<CellIndex>(row) * static_cast<CellIndex>(cols)
-            + static_cast<CellIndex>(col);
+        return static_cast<CellIndex>(row) * static_cast<CellIndex>(cols) + static_cast<CellIndex>(col);
     }
-    int rowOf(CellIndex cell) const
-    {
-        return static_cast<int>(cell / static_cast<CellIndex>(cols));
-    }
-    int colOf(CellIndex cell) const
-    {
-        return static_cast<int>(cell % static_cast<CellIndex>(cols));
-    }
+    int rowOf(CellIndex cell) const { return static_cast<int>(cell / static_cast<CellIndex>(cols)); }
+    int colOf(CellIndex cell) const { return static_cast<int>(cell % static_cast<CellIndex>(cols)); }
 
     // Whether `cell` has a neighbour across `side`; if so, stores it.
     bool neighbour(CellIndex cell, Side side, CellIndex& found) const

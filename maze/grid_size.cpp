@@ -23,8 +23,7 @@ std::string sizeProblemText(SizeProblem problem, long long rows, long long cols)
     case SizeProblem::noCells:
         return "grid size " + sizeName(rows, cols) + " has no cells";
     case SizeProblem::tooManyCells:
-        return sizeName(rows, cols) + " cells exceeds the limit of " + std::to_string(Maze::maxCells)
-            + " cells";
+        return sizeName(rows, cols) + " cells exceeds the limit of " + std::to_string(Maze::maxCells) + " cells";
     case SizeProblem::sideTooLong:
         return "grid size " + sizeName(rows, cols) + " has a side longer than the limit of "
             + std::to_string(Maze::maxSide) + " cells";

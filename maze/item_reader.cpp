@@ -287,7 +287,8 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
                 lastWord = p - 5;
                 if (p[-1] == '\n') {
                     lastWordLine = line_ - 1;
-                    lastWordLineStart = run.newlineBefore != nullptr ? offsetOf(run.newlineBefore + 1) : lineStartBefore;
+                    lastWordLineStart
+                        = run.newlineBefore != nullptr ? offsetOf(run.newlineBefore + 1) : lineStartBefore;
                 } else {
                     lastWordLine = line_;
                     lastWordLineStart = lineStart_;

@@ -76,9 +76,8 @@ template <typename Coordinate, GLenum glType>
 void emitWalls(const Maze& maze, bool flushEachBatch)
 {
     LineBatch<Coordinate, glType> lines(flushEachBatch);
-    forEachDrawnSide(maze, [&lines](const DrawnSide& side) {
-        lines.add(side.x, side.y, side.endX(), side.endY(), side.wall);
-    });
+    forEachDrawnSide(
+        maze, [&lines](const DrawnSide& side) { lines.add(side.x, side.y, side.endX(), side.endY(), side.wall); });
     lines.flush();
 }
 

@@ -136,7 +136,8 @@ std::vector<LoadProblem> Maze::readItems(ItemReader& reader)
             report(readFailure(reader, "cell " + std::to_string(cellsRead + 1)));
         else
             report({ Kind::endsEarly, 0, 0,
-                "file ends before the grid is complete (" + std::to_string(cellsRead) + " of " + std::to_string(cellCount) + " cells)" });
+                "file ends before the grid is complete (" + std::to_string(cellsRead) + " of "
+                    + std::to_string(cellCount) + " cells)" });
     }
 
     // The start and goal cells, counted from 1.

@@ -37,11 +37,12 @@ TEST(Startup, EveryLoadProblemIsOneLineOnStderr)
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed,
         "maze: " + path + ":1:1: 100000 x 100000 cells exceeds the limit of 16777216 cells; the maze is empty\n"
-        + "maze: " + path + ": file ends before the start row\n");
+            + "maze: " + path + ": file ends before the start row\n");
 
     testing::internal::CaptureStderr();
     loadMaze("/nonexistent/x.maze");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "maze: cannot open '/nonexistent/x.maze': No such file or directory\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(), "maze: cannot open '/nonexistent/x.maze': No such file or directory\n");
 }
 
 struct Placement {
@@ -76,7 +77,8 @@ TEST(Startup, TokensStandInTheMiddleOfTheStartAndGoalCells)
         const char* text;
         Placement player, goal;
     } const cases[] = {
-        { "4 3\n0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000\n2 3 4 1\n", { 2.5F, 1.5F }, { 0.5F, 3.5F } },
+        { "4 3\n0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000\n2 3 4 1\n", { 2.5F, 1.5F },
+            { 0.5F, 3.5F } },
         // Saturated coordinates: the sums are done in double, so nothing
         // wraps; 2147483646.5 and -2147483648.5 then round to the floats 2^31
         // and -2^31.

@@ -7,7 +7,7 @@
 
 namespace {
 
-void drawNothing() { }
+void drawNothing() {}
 
 } // namespace
 

@@ -26,7 +26,8 @@ std::vector<Primitive> feedbackPrimitives(int rows, int cols, const std::functio
         const GLfloat* v = &buffer[static_cast<std::size_t>(i)];
         i += 7;
         return FeedbackVertex { static_cast<float>(left + v[0] / static_cast<float>(width) * (right - left)),
-            static_cast<float>(bottom + v[1] / static_cast<float>(height) * (top - bottom)), 1.0F - 2.0F * v[2], v[3], v[4], v[5], v[6] };
+            static_cast<float>(bottom + v[1] / static_cast<float>(height) * (top - bottom)), 1.0F - 2.0F * v[2], v[3],
+            v[4], v[5], v[6] };
     };
     std::vector<Primitive> primitives;
     while (i < used) {

@@ -29,12 +29,12 @@ struct Primitive {
 // maze of rows x cols (leaving GL_PROJECTION selected, as the viewer does),
 // then runs `draw` in feedback mode and returns every primitive it emitted,
 // in emission order.
-std::vector<Primitive> feedbackPrimitives(int rows, int cols, const std::function<void()>& draw,
-    int width = 600, int height = 600);
+std::vector<Primitive> feedbackPrimitives(
+    int rows, int cols, const std::function<void()>& draw, int width = 600, int height = 600);
 
 // The same, keeping only the lines, as segments in the plane.
-std::vector<Segment> feedbackLines(int rows, int cols, const std::function<void()>& draw,
-    int width = 600, int height = 600);
+std::vector<Segment> feedbackLines(
+    int rows, int cols, const std::function<void()>& draw, int width = 600, int height = 600);
 
 // Saves the GL state a test may change (every attribute group, the matrix
 // mode and the tops of the projection and modelview stacks) and puts it back

@@ -99,11 +99,8 @@ TEST_F(Input, ReleasesAndOtherButtonsLeaveTheAnchor)
         int state;
     };
     const Event others[] = {
-        { GLUT_LEFT_BUTTON, GLUT_UP },
-        { GLUT_MIDDLE_BUTTON, GLUT_DOWN },
-        { GLUT_MIDDLE_BUTTON, GLUT_UP },
-        { GLUT_RIGHT_BUTTON, GLUT_DOWN },
-        { GLUT_RIGHT_BUTTON, GLUT_UP },
+        { GLUT_LEFT_BUTTON, GLUT_UP }, { GLUT_MIDDLE_BUTTON, GLUT_DOWN }, { GLUT_MIDDLE_BUTTON, GLUT_UP },
+        { GLUT_RIGHT_BUTTON, GLUT_DOWN }, { GLUT_RIGHT_BUTTON, GLUT_UP },
         { 3, GLUT_DOWN }, // wheel up, as freeglut reports it
         { 4, GLUT_DOWN }, // wheel down
     };
@@ -164,10 +161,8 @@ TEST_F(Input, WindowsWithoutAScaleMakeNoStep)
     };
     const Window windows[] = {
         { "1 pixel wide, pointer still", 1, 600, true, 100, 100, 0.5F, 0.5F },
-        { "1 pixel wide", 1, 600, true, 130, 90, 0.5F, 0.5F },
-        { "1 pixel high", 600, 1, true, 130, 90, 0.5F, 0.5F },
-        { "1 x 1", 1, 1, true, 130, 90, 0.5F, 0.5F },
-        { "before the first reshape", 0, 0, false, 130, 90, 0.5F, 0.5F },
+        { "1 pixel wide", 1, 600, true, 130, 90, 0.5F, 0.5F }, { "1 pixel high", 600, 1, true, 130, 90, 0.5F, 0.5F },
+        { "1 x 1", 1, 1, true, 130, 90, 0.5F, 0.5F }, { "before the first reshape", 0, 0, false, 130, 90, 0.5F, 0.5F },
         { "2 pixels wide", 2, 600, true, 100, 110, 0.5F, 0.5500835F }, // 10 x 3 / 599 down
         { "2 pixels high", 600, 2, true, 110, 100, 0.5667780F, 0.5F }, // 10 x 4 / 599 across
     };

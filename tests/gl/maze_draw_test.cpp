@@ -36,7 +36,12 @@ void expectSegments(const std::vector<Segment>& lines, const std::vector<Segment
 TEST(MazeDraw, OneByTwoMazeEmitsItsSixWallsInOrder)
 {
     const std::vector<Segment> expected = {
-        { 0, 0, 1, 0 }, { 0, 0, 0, 1 }, { 1, 0, 2, 0 }, { 0, 1, 1, 1 }, { 1, 1, 2, 1 }, { 2, 0, 2, 1 },
+        { 0, 0, 1, 0 },
+        { 0, 0, 0, 1 },
+        { 1, 0, 2, 0 },
+        { 0, 1, 1, 1 },
+        { 1, 1, 2, 1 },
+        { 2, 0, 2, 1 },
     };
     for (const char* text : { "1 2\n0010 1000\n1 1 1 2\n", "1 2\n0000 1000\n1 1 1 2\n" }) {
         SCOPED_TRACE(text);

@@ -119,17 +119,21 @@ struct SolidCase {
 };
 
 const SolidCase solidCases[] = {
-    { 4, "sphere, radius 0.25", [](double dx, double dy, double dz) { return std::hypot(dx, dy, dz) - 0.25; }, { 0, 1, 1 } },
+    { 4, "sphere, radius 0.25", [](double dx, double dy, double dz) { return std::hypot(dx, dy, dz) - 0.25; },
+        { 0, 1, 1 } },
     { 5, "cone, base 0.2, height 0.5",
         [](double dx, double dy, double dz) {
             const double outside = dz < 0 ? -dz : (dz > 0.5 ? dz - 0.5 : 0);
             return outside + std::abs(std::hypot(dx, dy) - 0.2 * (1 - dz / 0.5));
         },
         { 1, 0, 1 } },
-    { 6, "cube, edge 0.3", [](double dx, double dy, double dz) { return std::fmax(std::abs(dx), std::fmax(std::abs(dy), std::abs(dz))) - 0.15; },
+    { 6, "cube, edge 0.3",
+        [](double dx, double dy, double dz) {
+            return std::fmax(std::abs(dx), std::fmax(std::abs(dy), std::abs(dz))) - 0.15;
+        },
         { 1, 0, 0 } },
-    { 7, "torus, radii 0.1 and 0.2", [](double dx, double dy, double dz) { return std::hypot(std::hypot(dx, dy) - 0.2, dz) - 0.1; },
-        { 0, 1, 0 } },
+    { 7, "torus, radii 0.1 and 0.2",
+        [](double dx, double dy, double dz) { return std::hypot(std::hypot(dx, dy) - 0.2, dz) - 0.1; }, { 0, 1, 0 } },
     { 8, "teapot", nullptr, { 1, 1, 0 } },
 };
 

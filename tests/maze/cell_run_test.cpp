@@ -29,8 +29,8 @@ Decoded decode(Decoder decoder, const std::string& text, std::size_t most)
 
 std::string flags(const Cell& cell)
 {
-    return { static_cast<char>('0' + cell.west), static_cast<char>('0' + cell.north), static_cast<char>('0' + cell.east),
-        static_cast<char>('0' + cell.south) };
+    return { static_cast<char>('0' + cell.west), static_cast<char>('0' + cell.north),
+        static_cast<char>('0' + cell.east), static_cast<char>('0' + cell.south) };
 }
 
 struct RunCase {
@@ -45,13 +45,19 @@ struct RunCase {
 const RunCase runCases[] = {
     { "two words", "0101 1100 ", 9, 2, 0, "1010 0011" },
     { "a line end separates too", "0000\n1111\n", 9, 2, 2, "1111 0000" },
-    { "any character but '0' is open", "1x2y 0\xff" "00 ", 9, 2, 0, "0000 1011" },
+    { "any character but '0' is open",
+        "1x2y 0\xff"
+        "00 ",
+        9, 2, 0, "0000 1011" },
     { "stops at a tab", "0101 0000\t1111 ", 9, 1, 0, "1010" },
     { "stops at a carriage return", "0101\r\n0000 ", 9, 0, 0, "" },
     { "stops at a short word", "0000 01 1111 ", 9, 1, 0, "1111" },
     { "stops at a long word", "0000 01010 1111 ", 9, 1, 0, "1111" },
     { "stops at whitespace before a word", "0000  1111 ", 9, 1, 0, "1111" },
-    { "control bytes are not word bytes", "0000 \x01" "000 ", 9, 1, 0, "1111" },
+    { "control bytes are not word bytes",
+        "0000 \x01"
+        "000 ",
+        9, 1, 0, "1111" },
     { "a word needs its separator inside the text", "0000 1111", 9, 1, 0, "1111" },
     { "at most `most` cells", "0000 1111 0101 ", 2, 2, 0, "1111 0000" },
 };
@@ -143,10 +149,11 @@ TEST(CellRun, Sse2DecoderMatchesThePortableOne)
                         continue;
                     const std::string shorter = text.substr(0, text.size() - cut);
                     for (std::size_t most : { std::size_t(cells + 1), std::size_t(cells / 2), std::size_t(12) }) {
-                        SCOPED_TRACE(testing::Message() << cells << " cells, fault " << static_cast<int>(fault) << " at "
-                                                        << faultAt << ", cut " << cut << ", at most " << most);
-                        expectSame(decode(decodeCellRunSse2, shorter, most), decode(decodeCellRunPortable, shorter, most),
-                            shorter);
+                        SCOPED_TRACE(testing::Message()
+                            << cells << " cells, fault " << static_cast<int>(fault) << " at " << faultAt << ", cut "
+                            << cut << ", at most " << most);
+                        expectSame(decode(decodeCellRunSse2, shorter, most),
+                            decode(decodeCellRunPortable, shorter, most), shorter);
                         if (HasFailure())
                             return;
                     }

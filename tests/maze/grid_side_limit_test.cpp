@@ -20,7 +20,8 @@ TEST(GridSideLimit, LongerSideLeavesAnEmptyMazeAndSaysWhy)
         EXPECT_EQ(maze.cols, 0);
         ASSERT_EQ(problems.size(), 1U);
         EXPECT_EQ(problems[0].kind, LoadProblem::Kind::gridTooLarge);
-        EXPECT_NE(describe(problems[0], path).find("has a side longer than the limit of 4194304 cells"), std::string::npos)
+        EXPECT_NE(
+            describe(problems[0], path).find("has a side longer than the limit of 4194304 cells"), std::string::npos)
             << describe(problems[0], path);
     }
 }

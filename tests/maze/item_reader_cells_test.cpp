@@ -78,7 +78,10 @@ TEST(ItemReaderCells, BlockReadingMatchesWordByWordWhereverBlocksEnd)
     const GridText grids[] = {
         { "plain words, spaces and line ends", "0101 1100\n0011 1111 0000\n1010 12\n0x1F", 6 },
         { "words longer and shorter than four", "0000abc 01 1x1y\t0 0000000000\n1 0111 7 8", 7 },
-        { "control and high bytes inside words", "\x01\x02\x03\x04 \xff\xfe\xfd\xfc\n0\x7f" "00 5 6", 3 },
+        { "control and high bytes inside words",
+            "\x01\x02\x03\x04 \xff\xfe\xfd\xfc\n0\x7f"
+            "00 5 6",
+            3 },
         { "every kind of whitespace, in runs", "  \v\f0000\t\t1111\r\r\n\n0101 \n \n1110\f 9 -3", 4 },
         { "the grid ends early", "0101 1100\n00", 5 },
         { "the grid ends right after a word", "0101 1100\n0011", 3 },

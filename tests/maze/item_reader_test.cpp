@@ -207,7 +207,9 @@ TEST(ItemReader, AReadThatFailsPartWayStopsTheReadingWithItsError)
     CellWord word;
     EXPECT_EQ(reader.readCells(cells, 4, word), 2);
     EXPECT_EQ(wordText(word), "1011");
-    auto westNorthEastSouth = [](const Cell& cell) { return std::array<int, 4> { cell.west, cell.north, cell.east, cell.south }; };
+    auto westNorthEastSouth = [](const Cell& cell) {
+        return std::array<int, 4> { cell.west, cell.north, cell.east, cell.south };
+    };
     EXPECT_EQ(westNorthEastSouth(cells[0]), (std::array<int, 4> { 1, 0, 0, 0 }));
     EXPECT_EQ(westNorthEastSouth(cells[1]), (std::array<int, 4> { 0, 1, 0, 0 }));
     EXPECT_EQ(westNorthEastSouth(cells[2]), (std::array<int, 4> { 9, 9, 9, 9 })); // never reached

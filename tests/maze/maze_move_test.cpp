@@ -45,8 +45,14 @@ const float nan = std::numeric_limits<float>::quiet_NaN();
 const float inf = std::numeric_limits<float>::infinity();
 const float floatMax = std::numeric_limits<float>::max();
 
-float below(float v) { return std::nextafter(v, -inf); }
-float above(float v) { return std::nextafter(v, inf); }
+float below(float v)
+{
+    return std::nextafter(v, -inf);
+}
+float above(float v)
+{
+    return std::nextafter(v, inf);
+}
 
 struct Step {
     const char* what;
@@ -56,8 +62,14 @@ struct Step {
     Vec3 expected;
 };
 
-Vec3 from(float x, float y) { return Vec3(x, y, zFrom); }
-Vec3 to(float x, float y) { return Vec3(x, y, zTo); }
+Vec3 from(float x, float y)
+{
+    return Vec3(x, y, zFrom);
+}
+Vec3 to(float x, float y)
+{
+    return Vec3(x, y, zTo);
+}
 
 std::string text(const Vec3& v)
 {
@@ -66,7 +78,10 @@ std::string text(const Vec3& v)
     return out.str();
 }
 
-bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool same(float a, float b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 TEST(MazeMove, ResolvesEveryStepOfTheTable)
 {
@@ -79,11 +94,14 @@ TEST(MazeMove, ResolvesEveryStepOfTheTable)
         { "diagonal neighbour refused", Grid::pair, from(0.5F, 0.5F), to(1.5F, 1.5F), from(0.5F, 0.5F) },
         { "two cells to the right refused", Grid::pair, from(0.5F, 0.5F), to(2.5F, 0.5F), from(0.5F, 0.5F) },
         { "same cell, start 0.2 below the north wall", Grid::pair, from(1.5F, 0.2F), to(1.6F, 0.3F), to(1.6F, 0.25F) },
-        { "same cell, start exactly 0.25 below north", Grid::pair, from(1.5F, 0.25F), to(1.5F, 0.05F), to(1.5F, 0.05F) },
+        { "same cell, start exactly 0.25 below north", Grid::pair, from(1.5F, 0.25F), to(1.5F, 0.05F),
+            to(1.5F, 0.05F) },
         { "same cell, the step after that", Grid::pair, from(1.5F, 0.05F), to(1.5F, 0.04F), to(1.5F, 0.25F) },
         { "corner of north and east: north only", Grid::pair, from(1.9F, 0.1F), to(1.95F, 0.15F), to(1.95F, 0.25F) },
-        { "shared side closed in the left cell only: from the left", Grid::leftEastClosed, from(0.7F, 0.5F), to(1.1F, 0.5F), to(0.75F, 0.5F) },
-        { "shared side closed in the left cell only: from the right", Grid::leftEastClosed, from(1.2F, 0.5F), to(0.9F, 0.5F), to(0.9F, 0.5F) },
+        { "shared side closed in the left cell only: from the left", Grid::leftEastClosed, from(0.7F, 0.5F),
+            to(1.1F, 0.5F), to(0.75F, 0.5F) },
+        { "shared side closed in the left cell only: from the right", Grid::leftEastClosed, from(1.2F, 0.5F),
+            to(0.9F, 0.5F), to(0.9F, 0.5F) },
 
         // Each side, with its wall and without.
         { "up, north set", Grid::pair, from(0.5F, 0.5F), to(0.5F, -0.1F), to(0.5F, 0.25F) },
@@ -120,13 +138,15 @@ TEST(MazeMove, ResolvesEveryStepOfTheTable)
         { "diagonal up and left refused", Grid::pair, from(1.1F, 0.1F), to(0.9F, -0.1F), from(1.1F, 0.1F) },
 
         // Outside the grid there are no walls.
-        { "outside, near where a north wall would be", Grid::pair, from(0.5F, -0.9F), to(0.5F, -0.95F), to(0.5F, -0.95F) },
+        { "outside, near where a north wall would be", Grid::pair, from(0.5F, -0.9F), to(0.5F, -0.95F),
+            to(0.5F, -0.95F) },
         { "back in across the top border", Grid::pair, from(0.5F, -0.1F), to(0.5F, 0.1F), to(0.5F, 0.1F) },
         { "back in across the right border", Grid::pair, from(2.5F, 0.5F), to(1.9F, 0.5F), to(1.9F, 0.5F) },
         { "outside, diagonal into the grid refused", Grid::pair, from(2.5F, -0.5F), to(1.5F, 0.5F), from(2.5F, -0.5F) },
         { "outside, two cells refused", Grid::pair, from(-0.5F, -0.5F), to(1.5F, -0.5F), from(-0.5F, -0.5F) },
         { "far outside", Grid::pair, from(-5000.5F, 7000.5F), to(-5000.4F, 7000.9F), to(-5000.4F, 7000.9F) },
-        { "empty grid, from where its tokens stand", Grid::empty, from(-0.5F, -0.5F), to(0.3F, -0.5F), to(0.3F, -0.5F) },
+        { "empty grid, from where its tokens stand", Grid::empty, from(-0.5F, -0.5F), to(0.3F, -0.5F),
+            to(0.3F, -0.5F) },
         { "empty grid, inside cell (0, 0)", Grid::empty, from(0.1F, 0.1F), to(0.05F, 0.05F), to(0.05F, 0.05F) },
         { "empty grid, diagonal refused", Grid::empty, from(-0.5F, -0.5F), to(0.5F, 0.5F), from(-0.5F, -0.5F) },
         { "empty grid, two cells refused", Grid::empty, from(-0.5F, -0.5F), to(-0.5F, 1.5F), from(-0.5F, -0.5F) },
@@ -142,13 +162,16 @@ TEST(MazeMove, ResolvesEveryStepOfTheTable)
 
         // Huge coordinates are cells outside the grid, however far.
         { "beyond 32 bits, same cell", Grid::pair, from(3e9F, 0.5F), to(3e9F, 0.6F), to(3e9F, 0.6F) },
-        { "2^32 is not column 0", Grid::pair, from(4294967296.0F, 0.1F), to(4294967296.0F, 0.2F), to(4294967296.0F, 0.2F) },
-        { "-2^32 is not column 0", Grid::pair, from(-4294967296.0F, 0.1F), to(-4294967296.0F, 0.2F), to(-4294967296.0F, 0.2F) },
+        { "2^32 is not column 0", Grid::pair, from(4294967296.0F, 0.1F), to(4294967296.0F, 0.2F),
+            to(4294967296.0F, 0.2F) },
+        { "-2^32 is not column 0", Grid::pair, from(-4294967296.0F, 0.1F), to(-4294967296.0F, 0.2F),
+            to(-4294967296.0F, 0.2F) },
         { "largest float, same cell", Grid::pair, from(floatMax, 0.5F), to(floatMax, 0.7F), to(floatMax, 0.7F) },
         { "from the grid to a huge x refused", Grid::pair, from(0.5F, 0.5F), to(3e38F, 0.5F), from(0.5F, 0.5F) },
         { "from a huge y into the grid refused", Grid::pair, from(0.5F, -3e38F), to(0.5F, 0.5F), from(0.5F, -3e38F) },
         { "two huge cells far apart refused", Grid::pair, from(1e20F, 0.5F), to(2e20F, 0.5F), from(1e20F, 0.5F) },
-        { "two huge negative cells far apart refused", Grid::pair, from(-3e38F, 0.5F), to(-floatMax, 0.5F), from(-3e38F, 0.5F) },
+        { "two huge negative cells far apart refused", Grid::pair, from(-3e38F, 0.5F), to(-floatMax, 0.5F),
+            from(-3e38F, 0.5F) },
     };
 
     for (const Step& step : steps) {
@@ -156,7 +179,8 @@ TEST(MazeMove, ResolvesEveryStepOfTheTable)
         Maze m;
         build(m, step.grid);
         const Vec3 result = m.move(step.from, step.to);
-        EXPECT_TRUE(same(result.x, step.expected.x) && same(result.y, step.expected.y) && same(result.z, step.expected.z))
+        EXPECT_TRUE(
+            same(result.x, step.expected.x) && same(result.y, step.expected.y) && same(result.z, step.expected.z))
             << "from " << text(step.from) << " to " << text(step.to) << " gave " << text(result) << ", expected "
             << text(step.expected);
     }

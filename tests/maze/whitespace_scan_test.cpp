@@ -57,7 +57,8 @@ TEST(WhitespaceScan, Sse2ScansMatchThePortableOnes)
                     blank += i == breakAt ? others[kind] : blanks[(i * 7 + kind) % sizeof blanks];
                     word += i == breakAt ? blanks[kind % sizeof blanks] : others[(i * 3 + kind) % sizeof others];
                 }
-                SCOPED_TRACE(testing::Message() << "length " << length << ", broken at " << breakAt << ", kind " << kind);
+                SCOPED_TRACE(
+                    testing::Message() << "length " << length << ", broken at " << breakAt << ", kind " << kind);
                 const char* b = blank.data();
                 std::int64_t newlinesSse2 = 0;
                 std::int64_t newlinesPortable = 0;

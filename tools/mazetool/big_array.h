@@ -23,14 +23,15 @@ inline void offerHugePages([[maybe_unused]] void* block, [[maybe_unused]] std::s
 #endif
 }
 
-template <typename T> class BigArray {
+template <typename T>
+class BigArray {
     static_assert(std::is_trivially_copyable_v<T>, "BigArray holds plain values");
 
 public:
     explicit BigArray(std::size_t count)
         : count_(count)
     {
-        constexpr std::size_t hugePage = std::size_t {2} << 20U;
+        constexpr std::size_t hugePage = std::size_t { 2 } << 20U;
         const std::size_t bytes = (count * sizeof(T) + hugePage - 1) / hugePage * hugePage;
         if (bytes == 0)
             return;

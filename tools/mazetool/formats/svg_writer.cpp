@@ -38,8 +38,8 @@ double wallWidth(double cellPixels)
 
 void writeWalls(const Maze& maze, double cellPixels, Output& out)
 {
-    out.write("<g id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\""
-        + number(wallWidth(cellPixels)) + "\" stroke-linecap=\"square\">\n");
+    out.write("<g id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\"" + number(wallWidth(cellPixels))
+        + "\" stroke-linecap=\"square\">\n");
     std::string d;
     int inPath = 0;
     auto flush = [&] {
@@ -96,18 +96,16 @@ double defaultCellPixels(const Maze& maze)
     return pictureSize / across;
 }
 
-void writeSvg(
-    const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out)
+void writeSvg(const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out)
 {
     const double cell = look.cellPixels > 0 ? look.cellPixels : defaultCellPixels(maze);
     const std::string boxWidth = std::to_string(static_cast<long long>(maze.cols) + 2);
     const std::string boxHeight = std::to_string(static_cast<long long>(maze.rows) + 2);
     out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    out.write("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
-        + number(cell * (maze.cols + 2.0)) + "\" height=\"" + number(cell * (maze.rows + 2.0))
-        + "\" viewBox=\"-1 -1 " + boxWidth + " " + boxHeight + "\">\n");
-    out.write("<rect x=\"-1\" y=\"-1\" width=\"" + boxWidth + "\" height=\"" + boxHeight
-        + "\" fill=\"white\"/>\n");
+    out.write("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(cell * (maze.cols + 2.0))
+        + "\" height=\"" + number(cell * (maze.rows + 2.0)) + "\" viewBox=\"-1 -1 " + boxWidth + " " + boxHeight
+        + "\">\n");
+    out.write("<rect x=\"-1\" y=\"-1\" width=\"" + boxWidth + "\" height=\"" + boxHeight + "\" fill=\"white\"/>\n");
     writeWalls(maze, cell, out);
     if (!path.empty())
         writePath(maze, path, out);
@@ -117,10 +115,9 @@ void writeSvg(
     const double startY = static_cast<double>(maze.startRow) - 0.5;
     const double goalX = static_cast<double>(maze.goalCol) - 0.5;
     const double goalY = static_cast<double>(maze.goalRow) - 0.5;
-    out.write("<circle id=\"start\" cx=\"" + number(startX) + "\" cy=\"" + number(startY)
-        + "\" r=\"" + number(tokenRadius) + "\" fill=\"cyan\"/>\n");
-    out.write("<rect id=\"goal\" x=\"" + number(goalX - goalSide / 2) + "\" y=\""
-        + number(goalY - goalSide / 2) + "\" width=\"" + number(goalSide) + "\" height=\""
-        + number(goalSide) + "\" fill=\"red\"/>\n");
+    out.write("<circle id=\"start\" cx=\"" + number(startX) + "\" cy=\"" + number(startY) + "\" r=\""
+        + number(tokenRadius) + "\" fill=\"cyan\"/>\n");
+    out.write("<rect id=\"goal\" x=\"" + number(goalX - goalSide / 2) + "\" y=\"" + number(goalY - goalSide / 2)
+        + "\" width=\"" + number(goalSide) + "\" height=\"" + number(goalSide) + "\" fill=\"red\"/>\n");
     out.write("</svg>\n");
 }

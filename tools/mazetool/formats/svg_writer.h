@@ -16,5 +16,4 @@ struct SvgLook {
 // The cell size that makes the larger side of the picture 800 pixels.
 double defaultCellPixels(const Maze& maze);
 
-void writeSvg(
-    const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out);
+void writeSvg(const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out);

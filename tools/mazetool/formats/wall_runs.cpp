@@ -27,11 +27,11 @@ void forEachWallRun(const Maze& maze, const std::function<void(const WallRun&)>&
                 if (side.wall && horizontalStart == noRun)
                     horizontalStart = side.x;
                 if (!side.wall && horizontalStart != noRun) {
-                    visit({false, side.y, horizontalStart, side.x});
+                    visit({ false, side.y, horizontalStart, side.x });
                     horizontalStart = noRun;
                 }
                 if (side.x == cols - 1 && horizontalStart != noRun) {
-                    visit({false, side.y, horizontalStart, cols});
+                    visit({ false, side.y, horizontalStart, cols });
                     horizontalStart = noRun;
                 }
                 return;
@@ -40,7 +40,7 @@ void forEachWallRun(const Maze& maze, const std::function<void(const WallRun&)>&
             if (side.wall && open == noRun)
                 open = side.y;
             if (!side.wall && open != noRun) {
-                visit({true, side.x, open, side.y});
+                visit({ true, side.x, open, side.y });
                 open = noRun;
             }
         },
@@ -49,6 +49,6 @@ void forEachWallRun(const Maze& maze, const std::function<void(const WallRun&)>&
     for (int x = 0; x <= cols; ++x) {
         const int open = verticalStart[static_cast<std::size_t>(x)];
         if (open != noRun)
-            visit({true, x, open, maze.rows});
+            visit({ true, x, open, maze.rows });
     }
 }
