@@ -1,10 +1,10 @@
-# Entry points: `make run` builds and starts the viewer, `make test` builds
-# and runs every test (also under AddressSanitizer and UBSan, and each fuzz
-# target for a short while) and runs clang-tidy, `make bench` measures the
-# viewer (see docs/performance.md), `make fuzz` runs the fuzz targets for
-# longer, `make format` lays the sources out in the house style and `make
-# lint` runs clang-tidy alone. All install the Debian packages they need
-# first.
+# Entry points: `make run` builds and starts the viewer, `make test` checks
+# the layout, builds and runs every test (also under AddressSanitizer and
+# UBSan, and each fuzz target for a short while) and runs clang-tidy, `make
+# bench` measures the viewer (see docs/performance.md), `make fuzz` runs the
+# fuzz targets for longer, `make format` lays the sources out in the house
+# style and `make lint` runs clang-tidy alone. All install the Debian
+# packages they need first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 MAZE ?= examples/corridors.maze
@@ -21,7 +21,7 @@ FUZZERS = $(FUZZ_TARGETS:%=maze_%_fuzzer) mazetool_args_fuzzer
 # them all at once while working.
 WERROR ?= ON
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args bench format lint clean
+.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args bench format format-check lint clean
 
 all: build
 
@@ -40,7 +40,8 @@ run: deps
 	cmake --build $(BUILD) -j $(JOBS) --target maze
 	@scripts/run-viewer $(BUILD)/app/maze "$(MAZE)"
 
-test: test-plain test-sanitize test-fuzz lint
+# The layout first: it takes seconds and says which command fixes it.
+test: format-check test-plain test-sanitize test-fuzz lint
 
 test-plain: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -108,6 +109,9 @@ package: deps
 # trees' compile commands (the fuzz targets are in the clang tree alone).
 format: deps
 	JOBS=$(JOBS) scripts/check-format --fix
+
+format-check: deps
+	JOBS=$(JOBS) scripts/check-format
 
 lint: configure fuzz-configure
 	JOBS=$(JOBS) scripts/lint $(BUILD) $(FUZZ_BUILD)
