@@ -65,16 +65,16 @@ bool accepted(const ValueRule& rule, const std::string& value)
 }
 
 // The reading holds to the command's table.
-void checkArguments(const CommandSpec& spec, const ParsedArguments& arguments)
+void checkArguments(const CommandSyntax& syntax, const ParsedArguments& arguments)
 {
     std::size_t required = 0;
-    for (const OperandSpec& operand : spec.operands)
+    for (const OperandSyntax& operand : syntax.operands)
         required += operand.optional ? 0 : 1;
     FUZZ_REQUIRE(arguments.operands.size() >= required);
-    FUZZ_REQUIRE(arguments.operands.size() <= spec.operands.size());
+    FUZZ_REQUIRE(arguments.operands.size() <= syntax.operands.size());
     for (const ParsedArguments::Given& given : arguments.given) {
-        const OptionSpec* option = given.option;
-        FUZZ_REQUIRE(option >= spec.options.data() && option < spec.options.data() + spec.options.size());
+        const OptionSyntax* option = given.option;
+        FUZZ_REQUIRE(option >= syntax.options.data() && option < syntax.options.data() + syntax.options.size());
         FUZZ_REQUIRE(given.values.size() == valueCount(*option));
         for (const std::string& value : given.values)
             FUZZ_REQUIRE(accepted(option->rule, value));
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case Invocation::Action::run: {
         FUZZ_REQUIRE(invocation.command != nullptr);
-        checkArguments(invocation.command->spec, invocation.arguments);
+        checkArguments(invocation.command->syntax, invocation.arguments);
         try {
             FUZZ_REQUIRE(invocation.command->run(invocation.arguments, Stage::readOnly) == 0);
         } catch (const UsageProblem& problem) {

@@ -14,9 +14,9 @@ bool notBad(const std::string& word)
 
 // FILE, then an optional EXTRA; -o/--output FILE, -q/--quiet, --pair A B
 // (neither "bad"), --pick one|two.
-const CommandSpec& testCommand()
+const CommandSyntax& testCommand()
 {
-    static const CommandSpec command
+    static const CommandSyntax command
         = { "test", "a command for the tests", { { "FILE", "", false, true }, { "EXTRA", "", true } },
               {
                   { "output", 'o', "FILE", "", nullptr, {} },
@@ -137,7 +137,7 @@ TEST(ReadCommandLine, HelpOnlyWhereAnOptionCanStand)
 
 TEST(OptionTable, NamesAndValueCounts)
 {
-    const std::vector<OptionSpec>& options = testCommand().options;
+    const std::vector<OptionSyntax>& options = testCommand().options;
     EXPECT_EQ(optionName(options[0]), "--output");
     EXPECT_EQ(valueCount(options[0]), 1U);
     EXPECT_EQ(valueCount(options[1]), 0U);

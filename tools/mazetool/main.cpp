@@ -30,12 +30,12 @@ int run(const Invocation& invocation)
     try {
         return command.run(invocation.arguments, Stage::all);
     } catch (const UsageProblem& problem) {
-        printError(std::string(command.spec.name) + ": " + problem.what());
+        printError(std::string(command.syntax.name) + ": " + problem.what());
         std::cerr << usageAfterProblem(&command);
     } catch (const std::bad_alloc&) {
         // Files being written are removed as the stack unwinds.
         const std::string& use = memoryUse();
-        printError("not enough memory for " + (use.empty() ? std::string(command.spec.name) : use));
+        printError("not enough memory for " + (use.empty() ? std::string(command.syntax.name) : use));
     }
     return statusFailure;
 }

@@ -25,10 +25,10 @@ std::string quoted(const std::string& word)
 }
 
 // "ROWS and COLS", "FILE", "FILE, A and B".
-std::string operandList(const std::vector<OperandSpec>& operands, bool requiredOnly)
+std::string operandList(const std::vector<OperandSyntax>& operands, bool requiredOnly)
 {
     std::vector<std::string> names;
-    for (const OperandSpec& operand : operands) {
+    for (const OperandSyntax& operand : operands) {
         if (!requiredOnly || !operand.optional)
             names.emplace_back(operand.name);
     }
@@ -51,7 +51,7 @@ bool accepted(const ValueRule& rule, const std::string& word)
 
 class Reader {
 public:
-    Reader(const CommandSpec& command, const std::vector<std::string>& words)
+    Reader(const CommandSyntax& command, const std::vector<std::string>& words)
         : command_(command)
         , words_(words)
     {
@@ -100,7 +100,7 @@ private:
             return;
         }
         const auto found = std::find_if(command_.options.begin(), command_.options.end(),
-            [&name](const OptionSpec& option) { return option.longName != nullptr && name == option.longName; });
+            [&name](const OptionSyntax& option) { return option.longName != nullptr && name == option.longName; });
         if (found == command_.options.end()) {
             fail("unknown option " + quoted(word.substr(0, equals)));
             return;
@@ -127,7 +127,7 @@ private:
                 return;
             }
             const auto found = std::find_if(command_.options.begin(), command_.options.end(),
-                [letter](const OptionSpec& option) { return option.shortName == letter; });
+                [letter](const OptionSyntax& option) { return option.shortName == letter; });
             if (found == command_.options.end()) {
                 // A word that is no short option at all is told whole.
                 fail("unknown option " + quoted(at == 1 ? word : std::string("-") + letter));
@@ -148,7 +148,7 @@ private:
 
     // The option's values: those already at hand, then the next words.
     // Messages name the option as it was typed.
-    void takeValues(const OptionSpec& option, const std::string& typed, std::vector<std::string> values)
+    void takeValues(const OptionSyntax& option, const std::string& typed, std::vector<std::string> values)
     {
         const std::size_t wanted = valueCount(option);
         while (values.size() < wanted) {
@@ -171,14 +171,14 @@ private:
     void checkOperandCount()
     {
         const auto required = static_cast<std::size_t>(std::count_if(command_.operands.begin(), command_.operands.end(),
-            [](const OperandSpec& operand) { return !operand.optional; }));
+            [](const OperandSyntax& operand) { return !operand.optional; }));
         if (reading_.arguments.operands.size() < required)
             fail("needs " + operandList(command_.operands, true));
     }
 
     void fail(std::string message) { reading_.problem = std::move(message); }
 
-    const CommandSpec& command_;
+    const CommandSyntax& command_;
     const std::vector<std::string>& words_;
     std::size_t next_ = 0;
     CommandLineReading reading_;
@@ -186,14 +186,14 @@ private:
 
 } // namespace
 
-std::string optionName(const OptionSpec& option)
+std::string optionName(const OptionSyntax& option)
 {
     if (option.longName != nullptr)
         return std::string("--") + option.longName;
     return std::string("-") + option.shortName;
 }
 
-std::size_t valueCount(const OptionSpec& option)
+std::size_t valueCount(const OptionSyntax& option)
 {
     if (option.valueNames == nullptr)
         return 0;
@@ -233,7 +233,7 @@ std::string wantedText(const ValueRule& rule)
     return text.empty() ? "a value" : text;
 }
 
-bool isNamed(const OptionSpec& option, const std::string& name)
+bool isNamed(const OptionSyntax& option, const std::string& name)
 {
     if (name.size() == 2 && name[0] == '-' && name[1] != '-')
         return option.shortName == name[1];
@@ -255,7 +255,7 @@ std::string ParsedArguments::value(const std::string& name, std::size_t i, const
     return otherwise;
 }
 
-CommandLineReading readCommandLine(const CommandSpec& command, const std::vector<std::string>& words)
+CommandLineReading readCommandLine(const CommandSyntax& command, const std::vector<std::string>& words)
 {
     return Reader(command, words).read();
 }

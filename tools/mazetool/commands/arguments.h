@@ -35,7 +35,7 @@ struct ValueRule {
     bool isPath = false; // the shell completes file names
 };
 
-struct OptionSpec {
+struct OptionSyntax {
     const char* longName = nullptr; // "seed" for --seed; null when there is none
     char shortName = 0; // 'o' for -o; 0 when there is none
     // The names of its values as --help shows them ("N", "R C"); null for a
@@ -46,7 +46,7 @@ struct OptionSpec {
     ValueRule rule;
 };
 
-struct OperandSpec {
+struct OperandSyntax {
     const char* name = ""; // "FILE", "ROWS"
     const char* help = "";
     bool optional = false; // only the last operands may be optional
@@ -54,28 +54,28 @@ struct OperandSpec {
 };
 
 // One command: its name, what it does in a line, and its tables.
-struct CommandSpec {
+struct CommandSyntax {
     const char* name = "";
     const char* summary = "";
-    std::vector<OperandSpec> operands;
-    std::vector<OptionSpec> options;
+    std::vector<OperandSyntax> operands;
+    std::vector<OptionSyntax> options;
 };
 
 // The option's name as the user writes it: "--seed", or "-o" when it has
 // no long name.
-std::string optionName(const OptionSpec& option);
-std::size_t valueCount(const OptionSpec& option);
+std::string optionName(const OptionSyntax& option);
+std::size_t valueCount(const OptionSyntax& option);
 std::vector<std::string> choiceList(const ValueRule& rule);
 // The values accepted, in words: `wants`, or "a, b or c" from the choices.
 std::string wantedText(const ValueRule& rule);
 // Whether `name` ("--output" or "-o") names `option`.
-bool isNamed(const OptionSpec& option, const std::string& name);
+bool isNamed(const OptionSyntax& option, const std::string& name);
 
 // The words of a command after reading: operands in order, and the last
 // values of each option given.
 struct ParsedArguments {
     struct Given {
-        const OptionSpec* option = nullptr;
+        const OptionSyntax* option = nullptr;
         std::vector<std::string> values;
     };
     std::vector<std::string> operands;
@@ -97,4 +97,4 @@ struct CommandLineReading {
 // Reads `words` (those after the command's name) by `command`'s tables.
 // Stops at the first wrong word, or at a request for help, before which
 // every word was fine. Values are checked by their rule as they are read.
-CommandLineReading readCommandLine(const CommandSpec& command, const std::vector<std::string>& words);
+CommandLineReading readCommandLine(const CommandSyntax& command, const std::vector<std::string>& words);

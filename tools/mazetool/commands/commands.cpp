@@ -28,7 +28,7 @@ const std::vector<ProgramOption>& programOptions()
 const Subcommand* findSubcommand(const std::string& name)
 {
     for (const Subcommand* command : subcommands()) {
-        if (name == command->spec.name)
+        if (name == command->syntax.name)
             return command;
     }
     return nullptr;
@@ -57,7 +57,7 @@ int runHelp(const ParsedArguments& args, Stage stage)
     }
     if (stage == Stage::readOnly)
         return statusGood;
-    std::cout << (about == nullptr ? summaryHelp() : commandHelp(about->spec));
+    std::cout << (about == nullptr ? summaryHelp() : commandHelp(about->syntax));
     return statusGood;
 }
 

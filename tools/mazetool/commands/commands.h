@@ -14,7 +14,7 @@
 enum class Stage { readOnly, all };
 
 struct Subcommand {
-    CommandSpec spec;
+    CommandSyntax syntax;
     // Returns the exit status, or throws UsageProblem.
     int (*run)(const ParsedArguments& args, Stage stage) = nullptr;
 };
@@ -63,5 +63,5 @@ constexpr int statusFailure = 2; // bad arguments, or input that is no maze
 
 // What several commands share: a file name as a value, and -o.
 inline constexpr ValueRule anyPath = { nullptr, "a file name", "", true };
-inline constexpr OptionSpec outputOption = { "output", 'o', "FILE",
+inline constexpr OptionSyntax outputOption = { "output", 'o', "FILE",
     "write the result to FILE, whole or not at all; - for standard output", "standard output", anyPath };

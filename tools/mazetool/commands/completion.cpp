@@ -16,7 +16,7 @@ std::string join(const std::vector<std::string>& words)
     return text;
 }
 
-std::vector<std::string> spellings(const OptionSpec& option)
+std::vector<std::string> spellings(const OptionSyntax& option)
 {
     std::vector<std::string> names;
     if (option.shortName != 0)
@@ -30,11 +30,11 @@ std::vector<std::string> spellings(const OptionSpec& option)
 // completes them, the option names and what completes an operand.
 std::string commandCase(const Subcommand& command)
 {
-    const CommandSpec& spec = command.spec;
+    const CommandSyntax& syntax = command.syntax;
     std::string counts;
     std::string values;
     std::vector<std::string> names;
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionSyntax& option : syntax.options) {
         const std::vector<std::string> spelled = spellings(option);
         names.insert(names.end(), spelled.begin(), spelled.end());
         const std::string pattern = join(spelled);
@@ -55,17 +55,17 @@ std::string commandCase(const Subcommand& command)
     }
     names.emplace_back("--help");
     std::string operands;
-    if (spec.name == std::string("help")) {
+    if (syntax.name == std::string("help")) {
         std::vector<std::string> commandNames;
         for (const Subcommand* other : subcommands())
-            commandNames.emplace_back(other->spec.name);
+            commandNames.emplace_back(other->syntax.name);
         operands = "_mazetool_words '" + join(commandNames) + "'";
-    } else if (!spec.operands.empty() && spec.operands[0].isPath) {
+    } else if (!syntax.operands.empty() && syntax.operands[0].isPath) {
         operands = "_mazetool_files";
     } else {
         operands = ":";
     }
-    std::string text = "    " + std::string(spec.name) + ")\n";
+    std::string text = "    " + std::string(syntax.name) + ")\n";
     text += "        _mazetool_value_of() {\n            case $1 in\n" + counts
         + "            *) skip=0 ;;\n            esac\n        }\n";
     text += "        _mazetool_complete_value() {\n            case $1 in\n" + values + "            esac\n        }\n";
@@ -80,7 +80,7 @@ std::string completionScript()
 {
     std::vector<std::string> commandNames;
     for (const Subcommand* command : subcommands())
-        commandNames.emplace_back(command->spec.name);
+        commandNames.emplace_back(command->syntax.name);
     std::vector<std::string> ownOptions;
     for (const ProgramOption& option : programOptions()) {
         if (option.hidden)

@@ -6,14 +6,14 @@
 namespace {
 
 // The name as a usage line shows it: "-o" rather than "--output".
-std::string shortestName(const OptionSpec& option)
+std::string shortestName(const OptionSyntax& option)
 {
     if (option.shortName != 0)
         return std::string("-") + option.shortName;
     return optionName(option);
 }
 
-std::string withValues(const std::string& name, const OptionSpec& option)
+std::string withValues(const std::string& name, const OptionSyntax& option)
 {
     return option.valueNames == nullptr ? name : name + " " + option.valueNames;
 }
@@ -80,7 +80,7 @@ std::string wrappedSynopsis(const std::string& lead, const std::string& synopsis
     return text + "\n";
 }
 
-std::string optionHelp(const OptionSpec& option)
+std::string optionHelp(const OptionSyntax& option)
 {
     std::string help = option.help;
     if (option.rule.accepts != nullptr || *option.rule.choices != '\0')
@@ -90,7 +90,7 @@ std::string optionHelp(const OptionSpec& option)
     return help;
 }
 
-std::string optionNames(const OptionSpec& option)
+std::string optionNames(const OptionSyntax& option)
 {
     std::string names;
     if (option.shortName != 0)
@@ -102,34 +102,34 @@ std::string optionNames(const OptionSpec& option)
 
 } // namespace
 
-std::string synopsis(const CommandSpec& command)
+std::string synopsis(const CommandSyntax& command)
 {
     std::string text = command.name;
-    for (const OperandSpec& operand : command.operands)
+    for (const OperandSyntax& operand : command.operands)
         text += operand.optional ? std::string(" [") + operand.name + "]" : std::string(" ") + operand.name;
-    for (const OptionSpec& option : command.options)
+    for (const OptionSyntax& option : command.options)
         text += " [" + withValues(shortestName(option), option) + "]";
     return text;
 }
 
-std::string commandHelp(const CommandSpec& command)
+std::string commandHelp(const CommandSyntax& command)
 {
     std::string text = wrappedSynopsis("usage: mazetool ", synopsis(command)) + wrapWords("", command.summary, 0);
     if (!command.operands.empty()) {
         text += "\n";
-        for (const OperandSpec& operand : command.operands)
+        for (const OperandSyntax& operand : command.operands)
             addEntry(text, operand.name, operand.help);
     }
     text += "\noptions:\n";
-    for (const OptionSpec& option : command.options)
+    for (const OptionSyntax& option : command.options)
         addEntry(text, optionNames(option), optionHelp(option));
     addEntry(text, "-h, --help", "show this help and exit");
     // The spellings of a value, shown only where the command has such options.
-    const auto takesValue = [](const OptionSpec& option) { return option.valueNames != nullptr; };
+    const auto takesValue = [](const OptionSyntax& option) { return option.valueNames != nullptr; };
     const bool longValue = std::any_of(command.options.begin(), command.options.end(),
-        [&](const OptionSpec& option) { return takesValue(option) && option.longName != nullptr; });
+        [&](const OptionSyntax& option) { return takesValue(option) && option.longName != nullptr; });
     const auto shortValue = std::find_if(command.options.begin(), command.options.end(),
-        [&](const OptionSpec& option) { return takesValue(option) && option.shortName != 0; });
+        [&](const OptionSyntax& option) { return takesValue(option) && option.shortName != 0; });
     text += "\nOptions and operands may come in any order; -- ends the options.\n";
     if (longValue)
         text += "--name=VALUE is --name VALUE";
@@ -150,7 +150,7 @@ std::string summaryHelp()
                        "Makes, checks, converts, solves and draws maze files for the maze viewer.\n"
                        "\ncommands:\n";
     for (const Subcommand* command : subcommands())
-        addEntry(text, command->spec.name, command->spec.summary, 12);
+        addEntry(text, command->syntax.name, command->syntax.summary, 12);
     text += "\noptions:\n";
     for (const ProgramOption& option : programOptions()) {
         if (option.hidden)
@@ -162,7 +162,7 @@ std::string summaryHelp()
     }
     text += "\nusage of each command:\n";
     for (const Subcommand* command : subcommands())
-        text += wrappedSynopsis("  mazetool ", synopsis(command->spec));
+        text += wrappedSynopsis("  mazetool ", synopsis(command->syntax));
     text += "\n'mazetool help COMMAND' or 'mazetool COMMAND --help' lists a command's options.\n"
             "Exit status: 0 good; 1 a warning (check found faults, solve or render\n"
             "--solution found no path); 2 an error (wrong arguments, input that is no\n"

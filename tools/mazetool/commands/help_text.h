@@ -6,11 +6,11 @@
 #include <string>
 
 // "gen ROWS COLS [--algorithm NAME] [--seed N] ... [-o FILE]"
-std::string synopsis(const CommandSpec& command);
+std::string synopsis(const CommandSyntax& command);
 
 // A command's usage, what it does, and every operand and option with its
 // default and one line on what it does.
-std::string commandHelp(const CommandSpec& command);
+std::string commandHelp(const CommandSyntax& command);
 
 // Every command's synopsis and summary, and the options of mazetool itself.
 std::string summaryHelp();

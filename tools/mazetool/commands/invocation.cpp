@@ -43,7 +43,7 @@ std::string usageAfterProblem(const Subcommand* command)
 {
     if (command == nullptr)
         return "usage: mazetool COMMAND [ARGUMENT]...\nTry 'mazetool --help'.\n";
-    return "usage: mazetool " + synopsis(command->spec) + "\nTry 'mazetool help " + command->spec.name + "'.\n";
+    return "usage: mazetool " + synopsis(command->syntax) + "\nTry 'mazetool help " + command->syntax.name + "'.\n";
 }
 
 Invocation readInvocation(const std::vector<std::string>& words)
@@ -58,11 +58,11 @@ Invocation readInvocation(const std::vector<std::string>& words)
     const Subcommand* command = findSubcommand(*name);
     if (command == nullptr)
         return failing("unknown command '" + *name + "'", nullptr);
-    CommandLineReading reading = readCommandLine(command->spec, std::vector<std::string>(name + 1, words.end()));
+    CommandLineReading reading = readCommandLine(command->syntax, std::vector<std::string>(name + 1, words.end()));
     if (!reading.problem.empty())
-        return failing(std::string(command->spec.name) + ": " + reading.problem, command);
+        return failing(std::string(command->syntax.name) + ": " + reading.problem, command);
     if (reading.help)
-        return printing(commandHelp(command->spec));
+        return printing(commandHelp(command->syntax));
     Invocation invocation;
     invocation.action = Invocation::Action::run;
     invocation.command = command;
