@@ -8,15 +8,9 @@
  * freeglut's glutSwapBuffers calls glXSwapBuffers, so the same probe times
  * the viewer and the bare freeglut program alike. */
 #define _GNU_SOURCE
-#include <GL/glx.h>
-#include <dlfcn.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <time.h>
-#include <unistd.h>
+#include "probe_support.h"
 
-typedef void (*SwapFunction)(Display*, GLXDrawable);
+#include <time.h>
 
 static int environmentNumber(const char* name, int fallback)
 {
@@ -24,35 +18,12 @@ static int environmentNumber(const char* name, int fallback)
     return text != NULL && *text != '\0' ? atoi(text) : fallback;
 }
 
-/* VmHWM from /proc/self/status, in KiB; -1 if it cannot be read. */
-static long peakResidentKiB(void)
-{
-    FILE* status = fopen("/proc/self/status", "r");
-    if (status == NULL)
-        return -1;
-    char line[256];
-    long peak = -1;
-    while (fgets(line, sizeof line, status) != NULL) {
-        if (strncmp(line, "VmHWM:", 6) == 0) {
-            peak = strtol(line + 6, NULL, 10);
-            break;
-        }
-    }
-    fclose(status);
-    return peak;
-}
-
 void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     static SwapFunction realSwap = NULL;
     static int swaps = 0;
-    if (realSwap == NULL) {
-        /* ISO C has no cast from an object pointer to a function pointer. */
-        void* found = dlsym(RTLD_NEXT, "glXSwapBuffers");
-        if (found == NULL)
-            _exit(4);
-        memcpy(&realSwap, &found, sizeof realSwap);
-    }
+    if (realSwap == NULL)
+        realSwap = realGlxSwapBuffers();
     realSwap(dpy, drawable);
     if (++swaps < environmentNumber("BENCH_SWAPS", 1))
         return;

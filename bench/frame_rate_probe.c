@@ -8,15 +8,9 @@
  * and ends the process at once. The viewer's idle callback asks for a frame
  * whenever it has nothing else to do, so the count is its frame rate. */
 #define _GNU_SOURCE
-#include <GL/glx.h>
-#include <dlfcn.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <time.h>
-#include <unistd.h>
+#include "probe_support.h"
 
-typedef void (*SwapFunction)(Display*, GLXDrawable);
+#include <time.h>
 
 static double environmentNumber(const char* name, double fallback)
 {
@@ -31,36 +25,13 @@ static double secondsNow(void)
     return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
 }
 
-/* VmHWM from /proc/self/status, in KiB; -1 if it cannot be read. */
-static long peakResidentKiB(void)
-{
-    FILE* status = fopen("/proc/self/status", "r");
-    if (status == NULL)
-        return -1;
-    char line[256];
-    long peak = -1;
-    while (fgets(line, sizeof line, status) != NULL) {
-        if (strncmp(line, "VmHWM:", 6) == 0) {
-            peak = strtol(line + 6, NULL, 10);
-            break;
-        }
-    }
-    fclose(status);
-    return peak;
-}
-
 void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     static SwapFunction realSwap = NULL;
     static double firstSwap = -1.0;
     static long frames = 0;
-    if (realSwap == NULL) {
-        /* ISO C has no cast from an object pointer to a function pointer. */
-        void* found = dlsym(RTLD_NEXT, "glXSwapBuffers");
-        if (found == NULL)
-            _exit(4);
-        memcpy(&realSwap, &found, sizeof realSwap);
-    }
+    if (realSwap == NULL)
+        realSwap = realGlxSwapBuffers();
     realSwap(dpy, drawable);
     const double now = secondsNow();
     if (firstSwap < 0.0) {
