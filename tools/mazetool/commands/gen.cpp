@@ -10,6 +10,7 @@
 
 #include <iostream>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -111,22 +112,38 @@ int runGen(const ParsedArguments& args, Stage stage)
     }
 
     setMemoryUse("a " + sizeName(options.rows, options.cols) + " maze");
-    Maze maze;
-    if (!maze.setSize(static_cast<int>(options.rows), static_cast<int>(options.cols)))
-        return fileError(noMemoryText(options.rows, options.cols));
+    const MazeFileHead head { static_cast<int>(options.rows), static_cast<int>(options.cols),
+        static_cast<int>(options.start[0]), static_cast<int>(options.start[1]), static_cast<int>(options.goal[0]),
+        static_cast<int>(options.goal[1]) };
     Random random(options.seed);
-    carvePerfectMaze(maze, options.algorithm, random);
-    if (options.braid > 0)
-        braid(maze, options.braid, random);
-    maze.startRow = static_cast<int>(options.start[0]);
-    maze.startCol = static_cast<int>(options.start[1]);
-    maze.goalRow = static_cast<int>(options.goal[0]);
-    maze.goalCol = static_cast<int>(options.goal[1]);
-
     Output out;
-    if (!out.open(options.output))
-        return fileError(out.problem());
-    writeMazeFile(maze, out);
+    if (options.braid > 0) {
+        // Braiding looks at the cells around each dead end: the maze is held whole.
+        Maze maze;
+        if (!maze.setSize(head.rows, head.cols))
+            return fileError(noMemoryText(options.rows, options.cols));
+        carvePerfectMaze(maze, options.algorithm, random);
+        braid(maze, options.braid, random);
+        if (!out.open(options.output))
+            return fileError(out.problem());
+        writeMazeFile(
+            head, [&maze](int row) -> const Cell* { return maze.cells[row]; }, out);
+    } else {
+        // A perfect maze goes from its carved sides to the file a row at a
+        // time, without the cells' four bytes each.
+        CarvedSides carved(head.rows, head.cols);
+        carvePerfect(carved, options.algorithm, random);
+        if (!out.open(options.output))
+            return fileError(out.problem());
+        std::vector<Cell> row(static_cast<std::size_t>(head.cols));
+        writeMazeFile(
+            head,
+            [&](int r) -> const Cell* {
+                carvedRow(carved, r, row.data());
+                return row.data();
+            },
+            out);
+    }
     if (!out.close())
         return fileError(out.problem());
     return statusGood;

@@ -6,22 +6,22 @@
 #include <cstring>
 #include <string>
 
-void writeMazeFile(const Maze& maze, Output& out)
+void writeMazeFile(const MazeFileHead& head, const RowCells& rowCells, Output& out)
 {
-    out.write(std::to_string(maze.rows) + " " + std::to_string(maze.cols) + "\n");
+    out.write(std::to_string(head.rows) + " " + std::to_string(head.cols) + "\n");
     // Indexed by west, north, east and south wall as bits 0 to 3.
     char words[16][4];
     for (int walls = 0; walls < 16; ++walls) {
         for (int i = 0; i < 4; ++i)
             words[walls][i] = (walls & (1 << i)) != 0 ? '0' : '1';
     }
-    if (maze.rows > 0 && maze.cols > 0) {
-        std::string line(static_cast<std::size_t>(maze.cols) * 5, ' ');
+    if (head.rows > 0 && head.cols > 0) {
+        std::string line(static_cast<std::size_t>(head.cols) * 5, ' ');
         line.back() = '\n';
-        for (int r = 0; r < maze.rows; ++r) {
+        for (int r = 0; r < head.rows; ++r) {
             char* at = line.data();
-            const Cell* row = maze.cells[r];
-            for (int c = 0; c < maze.cols; ++c, at += 5) {
+            const Cell* row = rowCells(r);
+            for (int c = 0; c < head.cols; ++c, at += 5) {
                 const Cell& cell = row[c];
                 const int walls = (cell.west != 0 ? 1 : 0) | (cell.north != 0 ? 2 : 0) | (cell.east != 0 ? 4 : 0)
                     | (cell.south != 0 ? 8 : 0);
@@ -30,6 +30,13 @@ void writeMazeFile(const Maze& maze, Output& out)
             out.write(line);
         }
     }
-    out.write(std::to_string(maze.startRow) + " " + std::to_string(maze.startCol) + " " + std::to_string(maze.goalRow)
-        + " " + std::to_string(maze.goalCol) + "\n");
+    out.write(std::to_string(head.startRow) + " " + std::to_string(head.startCol) + " " + std::to_string(head.goalRow)
+        + " " + std::to_string(head.goalCol) + "\n");
+}
+
+void writeMazeFile(const Maze& maze, Output& out)
+{
+    const MazeFileHead head { maze.rows, maze.cols, maze.startRow, maze.startCol, maze.goalRow, maze.goalCol };
+    writeMazeFile(
+        head, [&maze](int row) -> const Cell* { return maze.cells[row]; }, out);
 }

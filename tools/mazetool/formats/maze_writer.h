@@ -6,4 +6,22 @@
 #include "maze/maze.h"
 #include "tools/mazetool/formats/output.h"
 
+#include <functional>
+
+// What a maze file says besides its cells.
+struct MazeFileHead {
+    int rows = 0;
+    int cols = 0;
+    int startRow = 0;
+    int startCol = 0;
+    int goalRow = 0;
+    int goalCol = 0;
+};
+
+// The cells of `row`, cols of them, valid until the next call.
+using RowCells = std::function<const Cell*(int row)>;
+
 void writeMazeFile(const Maze& maze, Output& out);
+
+// The same text for a maze that is not held whole, a row at a time.
+void writeMazeFile(const MazeFileHead& head, const RowCells& rowCells, Output& out);

@@ -71,8 +71,11 @@ struct Steps {
     Step across[4];
 };
 
-// Writes every cell of `maze` (sized as `carved`): a wall on every side
-// that was not opened, the outer border closed.
+// Writes the cells of row `r` into row[0..cols): a wall on every side that
+// was not opened, the outer border closed.
+void carvedRow(const CarvedSides& carved, int r, Cell* row);
+
+// Writes every cell of `maze` (sized as `carved`), as carvedRow.
 void writeCarvedCells(const CarvedSides& carved, Maze& maze);
 
 void carveBacktracker(CarvedSides& carved, Random& random);

@@ -88,11 +88,10 @@ std::string wilsonRefusal(long long rows, long long cols)
           "kruskal, or a grid at most about 45 times longer than wide";
 }
 
-void carvePerfectMaze(Maze& maze, Algorithm algorithm, Random& random)
+void carvePerfect(CarvedSides& carved, Algorithm algorithm, Random& random)
 {
-    if (cellBlock(maze) == nullptr)
+    if (carved.size() == 0)
         return;
-    CarvedSides carved(maze.rows, maze.cols);
     switch (algorithm) {
     case Algorithm::backtracker:
         carveBacktracker(carved, random);
@@ -103,12 +102,20 @@ void carvePerfectMaze(Maze& maze, Algorithm algorithm, Random& random)
     case Algorithm::wilson:
         // The walk would find the one tree too, only in time quadratic in
         // the length (and braiding finds nothing to open either way).
-        if (maze.rows == 1 || maze.cols == 1)
+        if (carved.rows == 1 || carved.cols == 1)
             carveOnlyTree(carved);
         else
             carveWilson(carved, random);
         break;
     }
+}
+
+void carvePerfectMaze(Maze& maze, Algorithm algorithm, Random& random)
+{
+    if (cellBlock(maze) == nullptr)
+        return;
+    CarvedSides carved(maze.rows, maze.cols);
+    carvePerfect(carved, algorithm, random);
     writeCarvedCells(carved, maze);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maze/maze.h"
+#include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/random.h"
 
 #include <string>
@@ -22,6 +23,10 @@ std::string wilsonRefusal(long long rows, long long cols);
 // every cell reachable, one path between any two, both copies of each side
 // equal, the outer border closed.
 void carvePerfectMaze(Maze& maze, Algorithm algorithm, Random& random);
+
+// The same maze (the same draws) as carved sides only, which take a quarter
+// of the cells' memory and can be written out a row at a time.
+void carvePerfect(CarvedSides& carved, Algorithm algorithm, Random& random);
 
 // Opens `fraction` (0 to 1) of the dead ends of a carved maze, each into a
 // neighbour, preferring a neighbour that is a dead end too. 1 leaves no dead
