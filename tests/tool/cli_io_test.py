@@ -110,19 +110,28 @@ class StandardStreams(unittest.TestCase):
                     self.assertEqual(from_pipe.out, from_file.out.replace(path, "standard input"))
 
     def test_check_places_faults_in_standard_input_as_in_the_file(self):
-        # The places come from the bytes read, kept in blocks of 1 MiB: the
-        # padding puts the faults of the last case past the first block.
+        # A pipe's places come from the bytes read, kept in blocks of 1 MiB
+        # (the padding puts the faults of the last case past the first
+        # block); a regular file's from reading it again, from where the
+        # reading began when something had read part of it before.
         for name, padding in (("disagree-drawn-wall.maze", 0), ("start-outside.maze", 0),
                               ("goal-unreachable.maze", 0), ("open-border.maze", 3 << 20)):
             with open(fixture(name)) as f:
                 text = " " * padding + f.read()
             with self.subTest(name), Scratch() as scratch:
                 path = scratch.write(name, text)
+                before = "read before\n"
+                skipped = scratch.write("skipped.maze", before + text)
                 from_file = run("check", path)
-                from_pipe = run("check", "-", input=text)
-                self.assertEqual(from_pipe.status, from_file.status)
-                self.assertEqual(from_pipe.out, from_file.out.replace(path, "standard input"))
-                self.assertRegex(from_pipe.out, r"^standard input:\d+:\d+: ")
+                self.assertRegex(from_file.out, "^" + path + r":\d+:\d+: ")
+                with open(path) as as_file, open(skipped, "rb", buffering=0) as partly_read:
+                    partly_read.seek(len(before))
+                    for how, stdin, input in (("a pipe", None, text), ("a file", as_file, None),
+                                              ("a file read in part", partly_read, None)):
+                        with self.subTest(how):
+                            from_stdin = run("check", "-", input=input, stdin=stdin)
+                            self.assertEqual(from_stdin.status, from_file.status)
+                            self.assertEqual(from_stdin.out, from_file.out.replace(path, "standard input"))
 
     def test_convert_from_and_to_the_standard_streams(self):
         result = run("convert", "-", "-o", "-", input=SMALL_POSTS)

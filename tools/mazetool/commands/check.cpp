@@ -112,7 +112,9 @@ public:
     }
 
     // A maze file's places come from a second look at its bytes, at the
-    // cells asked for (in ascending order) and the coordinates.
+    // cells asked for (in ascending order) and the coordinates. When that
+    // look does not see the bytes the maze was read from, no place is told
+    // rather than one that may point elsewhere.
     void find(std::vector<CellIndex> wanted)
     {
         if (source_.form != MazeForm::mazeFile)
@@ -120,9 +122,17 @@ public:
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
         wanted_ = std::move(wanted);
-        ByteCopy::Reader bytes(source_.bytes);
+        SecondLook::Reader bytes(source_.bytes);
         file_ = locateItems(bytes, grid_.size(), wanted_);
+        if (!bytes.sameBytes()) {
+            wanted_.clear();
+            file_ = FilePlaces();
+            lost_ = true;
+        }
     }
+
+    // Whether the second look found other bytes, so no place is told.
+    bool lost() const { return lost_; }
 
     FilePlace ofSide(CellIndex cell, Side side) const
     {
@@ -157,6 +167,7 @@ private:
     const Grid& grid_;
     std::vector<CellIndex> wanted_;
     FilePlaces file_;
+    bool lost_ = false;
 };
 
 // The report on stdout; a write that fails there is told where the
@@ -229,6 +240,9 @@ int runCheck(const ParsedArguments& args, Stage stage)
     for (const ReaderMessage& message : source.messages)
         readerWarnings += message.warning ? 1 : 0;
     Report report(source.name, readerWarnings);
+    if (places.lost())
+        report.note("a second read of the file did not give the bytes of the first, so the faults are told"
+                    " without their places");
     for (const Disagreement& fault : found.disagreements) {
         const CellIndex holder = wallCell(grid, fault);
         const Side side = holder == fault.cell ? fault.side : opposite(fault.side);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ios>
+#include <utility>
 
 void ByteCopy::append(const char* data, std::size_t size)
 {
@@ -35,18 +36,134 @@ void ByteCopy::clear()
     size_ = 0;
 }
 
-ByteCopy::Reader::Reader(const ByteCopy& copy)
-    : copy_(copy)
+void ByteSum::add(const char* data, std::size_t size)
+{
+    while (tailSize_ > 0 && size > 0) {
+        tail_[tailSize_++] = *data++;
+        --size;
+        if (tailSize_ == sizeof tail_) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, tail_, sizeof word);
+            mix(word);
+            tailSize_ = 0;
+        }
+    }
+    if (size == 0)
+        return; // what is left of a word stays in the tail
+    for (; size >= sizeof(std::uint64_t); data += sizeof(std::uint64_t), size -= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data, sizeof word);
+        mix(word);
+    }
+    std::memcpy(tail_, data, size);
+    tailSize_ = size;
+}
+
+std::uint64_t ByteSum::value() const
+{
+    ByteSum finished = *this;
+    std::uint64_t word = 0;
+    std::memcpy(&word, tail_, tailSize_);
+    finished.mix(word ^ tailSize_);
+    return finished.sum_;
+}
+
+void ByteSum::mix(std::uint64_t word)
+{
+    // Each word is spread over all 64 bits before it meets the sum, and the
+    // sum is turned and spread again, so order and place both count.
+    const std::uint64_t mixed = sum_ ^ (word * 0x9E3779B97F4A7C15U);
+    sum_ = ((mixed << 31) | (mixed >> 33)) * 0xC2B2AE3D27D4EB4FU;
+}
+
+SecondLook::~SecondLook()
+{
+    clear();
+}
+
+SecondLook::SecondLook(SecondLook&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1))
+    , start_(other.start_)
+    , size_(other.size_)
+    , sum_(other.sum_)
+    , copy_(std::move(other.copy_))
 {
 }
 
-ByteCopy::Reader::int_type ByteCopy::Reader::underflow()
+SecondLook& SecondLook::operator=(SecondLook&& other) noexcept
 {
-    while (gptr() == egptr() && next_ < copy_.blocks_.size()) {
-        char* block = const_cast<char*>(copy_.blocks_[next_++].data()); // only ever read
-        setg(block, block, block + copy_.blocks_[next_ - 1].size());
+    if (this != &other) {
+        clear();
+        fd_ = std::exchange(other.fd_, -1);
+        start_ = other.start_;
+        size_ = other.size_;
+        sum_ = other.sum_;
+        copy_ = std::move(other.copy_);
+    }
+    return *this;
+}
+
+void SecondLook::clear()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    start_ = 0;
+    size_ = 0;
+    sum_ = ByteSum();
+    copy_.clear();
+}
+
+void SecondLook::append(const char* data, std::size_t size)
+{
+    size_ += size;
+    if (fd_ >= 0)
+        sum_.add(data, size);
+    else
+        copy_.append(data, size);
+}
+
+SecondLook::Reader::Reader(const SecondLook& look)
+    : look_(look)
+{
+    if (look_.rereads())
+        buffer_ = std::make_unique<char[]>(Input::bufferSize);
+}
+
+SecondLook::Reader::int_type SecondLook::Reader::underflow()
+{
+    if (!look_.rereads()) {
+        while (gptr() == egptr() && nextBlock_ < look_.copy_.blockCount()) {
+            const std::string& block = look_.copy_.block(nextBlock_++);
+            char* bytes = const_cast<char*>(block.data()); // only ever read
+            setg(bytes, bytes, bytes + block.size());
+        }
+    } else if (gptr() == egptr() && !failed_ && done_ < look_.size_) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(look_.size_ - done_, Input::bufferSize));
+        ssize_t got = 0;
+        do
+            got = ::pread(
+                look_.fd_, buffer_.get(), want, static_cast<off_t>(look_.start_ + static_cast<std::int64_t>(done_)));
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            failed_ = true; // shorter now, or unreadable: not the same bytes
+        } else {
+            const auto size = static_cast<std::size_t>(got);
+            sum_.add(buffer_.get(), size);
+            done_ += size;
+            setg(buffer_.get(), buffer_.get(), buffer_.get() + size);
+        }
     }
     return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+}
+
+bool SecondLook::Reader::sameBytes()
+{
+    while (underflow() != traits_type::eof())
+        setg(eback(), egptr(), egptr());
+    if (!look_.rereads())
+        return true;
+    return !failed_ && done_ == look_.size_ && sum_.value() == look_.sum_.value();
 }
 
 Input::~Input()
@@ -77,6 +194,11 @@ bool Input::open(const std::string& path, std::string& problem)
         return cannotOpen(EISDIR);
     if (S_ISREG(status.st_mode) && status.st_size > 0)
         sizeHint_ = static_cast<std::uint64_t>(status.st_size);
+    if (S_ISREG(status.st_mode)) {
+        // Standard input may be a file that something read part of already.
+        startOffset_ = ::lseek(fd_, 0, SEEK_CUR);
+        rereadable_ = startOffset_ >= 0;
+    }
     buffer_ = new char[bufferSize];
     setg(buffer_, buffer_, buffer_);
     return true;
@@ -96,8 +218,9 @@ std::size_t Input::readOnce(char* into, std::size_t size)
         ended_ = true;
         return 0;
     }
-    if (copy_ != nullptr)
-        copy_->append(into, static_cast<std::size_t>(got));
+    readCount_ += static_cast<std::uint64_t>(got);
+    if (look_ != nullptr)
+        look_->append(into, static_cast<std::size_t>(got));
     return static_cast<std::size_t>(got);
 }
 
@@ -131,11 +254,17 @@ std::size_t Input::read(char* into, std::size_t size)
     return readOnce(into, size);
 }
 
-void Input::keepCopy(ByteCopy* copy)
+void Input::keepForSecondLook(SecondLook& look)
 {
-    copy_ = copy;
-    if (copy_ != nullptr)
-        copy_->append(gptr(), static_cast<std::size_t>(egptr() - gptr()));
+    look.clear();
+    look_ = &look;
+    const auto held = static_cast<std::size_t>(egptr() - gptr());
+    if (rereadable_) {
+        look.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        look.start_ = startOffset_ + static_cast<std::int64_t>(readCount_ - held);
+    }
+    // Without a descriptor of its own (none left) the look keeps a copy.
+    look.append(gptr(), held);
 }
 
 // The loader's item reader expects a read error as an exception from the

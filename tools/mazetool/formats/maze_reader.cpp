@@ -76,7 +76,7 @@ void Reading::readMazeFile()
 {
     // The loader keeps to its own input limit, and says when it met it.
     if (request_.keepBytes)
-        input_.keepCopy(&source_.bytes);
+        input_.keepForSecondLook(source_.bytes);
     source_.loadProblems = maze_.loadFrom(input_);
     for (const LoadProblem& problem : source_.loadProblems)
         source_.messages.push_back({ describe(problem, source_.name), true });

@@ -9,9 +9,10 @@
 //
 // Bounds: a maze file is read up to the loader's ItemReader::inputLimit
 // (what follows is taken as the end of the file, with a message; with
-// keepBytes the bytes read are kept, no more), a drawing up to what its first
-// line says the largest allowed grid can need, a binary map up to 1025
-// bytes. The input is read once, so a pipe or standard input ("-") works.
+// keepBytes a second look reads or keeps no more than was read), a drawing
+// up to what its first line says the largest allowed grid can need, a binary
+// map up to 1025 bytes. The input is read once, so a pipe or standard input
+// ("-") works.
 #pragma once
 
 #include "maze/maze.h"
@@ -39,7 +40,7 @@ struct CellChoice {
 struct ReadRequest {
     bool formGiven = false;
     MazeForm form = MazeForm::mazeFile;
-    bool keepBytes = false; // keep a maze file's bytes, to find places in them later
+    bool keepBytes = false; // keep what a second look at a maze file's bytes needs, to find places
     CellChoice start; // in place of what the input says, when given
     CellChoice goal;
 };
@@ -57,7 +58,7 @@ struct MazeSource {
     std::string failure;
     std::vector<LoadProblem> loadProblems; // a maze file's, as the loader gave them
     std::vector<ReaderMessage> messages; // everything to show, in order
-    ByteCopy bytes; // a maze file as read, when asked for
+    SecondLook bytes; // a maze file's bytes for a second look, when asked for
     int cellWidth = 0; // a drawing's
     bool goalMarked = false; // a drawing's goal came from a 'G'
     std::int64_t goalLine = 0; // where that 'G' stands
