@@ -1,8 +1,9 @@
 // What a subcommand reads: a file, or standard input for "-". It is read
 // once, front to back (so a pipe or a FIFO works like a file), as far as
-// the reader of its form asks, and it can be kept for a second look at the
-// same bytes. As a stream buffer it hands each read's bytes on at once, so
-// the loader parses what a pipe holds without waiting for a full block.
+// the reader of its form asks; what a second look at the same bytes needs
+// can be kept (SecondLook). As a stream buffer it hands each read's bytes on
+// at once, so the loader parses what a pipe holds without waiting for a full
+// block.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,8 @@ private:
 };
 
 // A sum of bytes in the order they came, whatever pieces they came in: equal
-// sums tell that a second read gave the bytes of the first.
+// sums (and counts) tell that a second read gave the bytes of the first, but
+// for a chance of one in 2^64 that other bytes sum the same.
 class ByteSum {
 public:
     void add(const char* data, std::size_t size);
