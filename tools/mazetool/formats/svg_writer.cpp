@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,50 @@ std::string number(double value)
     return s == "-0" ? "0" : s;
 }
 
+// Copies `text` to `at`; returns the end.
+char* put(char* at, std::string_view text)
+{
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// The numbers below 10000 as text: four characters from the first digit
+// on, padded with zeros, and how many of them count.
+struct SmallNumbers {
+    static constexpr int count = 10000;
+    char text[count][4];
+    unsigned char length[count];
+
+    SmallNumbers()
+    {
+        for (int value = 0; value < count; ++value) {
+            char* const end = std::to_chars(text[value], text[value] + 4, value).ptr;
+            length[value] = static_cast<unsigned char>(end - text[value]);
+            std::fill(end, text[value] + 4, '0');
+        }
+    }
+};
+
+// Kept out of line, so that putNumber stays small enough to be inlined.
+[[gnu::noinline]] char* putLargeNumber(char* at, int value)
+{
+    return std::to_chars(at, at + 11, value).ptr;
+}
+
+// Writes `letter` and then `value` to `at`, with room for 12 characters
+// there; returns the end. Grid coordinates below 10000, nearly all of them,
+// are copied from a table, four characters at a time, without a branch on
+// their length (which is as good as random); the padding is written over
+// by what follows.
+inline char* putNumber(char* at, char letter, int value, const SmallNumbers& small)
+{
+    *at++ = letter;
+    if (value < 0 || value >= SmallNumbers::count)
+        return putLargeNumber(at, value);
+    std::memcpy(at, small.text[value], 4);
+    return at + small.length[value];
+}
+
 // Wall lines stay at least a pixel wide when cells are small, and never
 // more than a quarter cell.
 double wallWidth(double cellPixels)
@@ -40,33 +88,40 @@ void writeWalls(const Maze& maze, double cellPixels, Output& out)
 {
     out.write("<g id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\"" + number(wallWidth(cellPixels))
         + "\" stroke-linecap=\"square\">\n");
-    std::string d;
+    // A grid has millions of runs: their text is written in place into one
+    // block, which goes to the output whenever it is nearly full.
+    constexpr std::size_t blockSize = 256 * 1024;
+    constexpr std::size_t longestRun = 64; // a path's start and end, and three numbers of 11 characters
+    std::vector<char> block(blockSize + longestRun);
+    char* const first = block.data();
+    char* const full = first + blockSize;
+    char* at = first;
+    constexpr std::string_view pathStart = "<path d=\"";
+    constexpr std::string_view pathEnd = "\"/>\n";
+    static const SmallNumbers small;
     int inPath = 0;
-    auto flush = [&] {
-        if (inPath > 0) {
-            out.write("<path d=\"");
-            out.write(d);
-            out.write("\"/>\n");
-        }
-        d.clear();
-        inPath = 0;
-    };
-    // A grid has hundreds of thousands of runs: each is written into the
-    // path's text in place, without a string of its own.
-    auto append = [&d](char letter, int value) {
-        char text[16];
-        text[0] = letter;
-        const std::to_chars_result end = std::to_chars(text + 1, text + sizeof text, value);
-        d.append(text, end.ptr);
-    };
     forEachWallRun(maze, [&](const WallRun& run) {
-        append('M', run.vertical ? run.at : run.from);
-        append(' ', run.vertical ? run.from : run.at);
-        append(run.vertical ? 'V' : 'H', run.to);
-        if (++inPath == runsPerPath)
-            flush();
+        // The text goes through a local pointer: a char store may alias
+        // anything, so one kept outside would be reloaded after each.
+        char* end = at;
+        if (inPath == 0)
+            end = put(end, pathStart);
+        end = putNumber(end, 'M', run.vertical ? run.at : run.from, small);
+        end = putNumber(end, ' ', run.vertical ? run.from : run.at, small);
+        end = putNumber(end, run.vertical ? 'V' : 'H', run.to, small);
+        if (++inPath == runsPerPath) {
+            end = put(end, pathEnd);
+            inPath = 0;
+        }
+        if (end >= full) {
+            out.write({ first, static_cast<std::size_t>(end - first) });
+            end = first;
+        }
+        at = end;
     });
-    flush();
+    if (inPath > 0)
+        at = put(at, pathEnd);
+    out.write({ first, static_cast<std::size_t>(at - first) });
     out.write("</g>\n");
 }
 
