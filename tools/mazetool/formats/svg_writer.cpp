@@ -90,7 +90,7 @@ void writeWalls(const Maze& maze, double cellPixels, Output& out)
         + "\" stroke-linecap=\"square\">\n");
     // A grid has millions of runs: their text is written in place into one
     // block, which goes to the output whenever it is nearly full.
-    constexpr std::size_t blockSize = 256 * 1024;
+    constexpr std::size_t blockSize = std::size_t { 256 } * 1024;
     constexpr std::size_t longestRun = 64; // a path's start and end, and three numbers of 11 characters
     std::vector<char> block(blockSize + longestRun);
     char* const first = block.data();
