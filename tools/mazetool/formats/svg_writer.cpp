@@ -130,11 +130,23 @@ void writePath(const Maze& maze, const std::vector<CellIndex>& path, Output& out
     const Grid grid(maze);
     out.write("<polyline id=\"solution\" fill=\"none\" stroke=\"" + std::string(solutionColour)
         + "\" stroke-width=\"0.2\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"");
+    // A cell's middle is its column and row plus a half, which number()
+    // writes as the whole part and ".5": written so directly, as a long
+    // way has millions of points.
     std::string points;
+    auto putHalf = [&points](int whole) {
+        char text[16];
+        char* end = std::to_chars(text, text + sizeof text, whole).ptr;
+        *end++ = '.';
+        *end++ = '5';
+        points.append(text, end);
+    };
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (i > 0)
             points += ' ';
-        points += number(grid.colOf(path[i]) + 0.5) + "," + number(grid.rowOf(path[i]) + 0.5);
+        putHalf(grid.colOf(path[i]));
+        points += ',';
+        putHalf(grid.rowOf(path[i]));
         if (points.size() > 65536) {
             out.write(points);
             points.clear();
