@@ -8,48 +8,64 @@
 // compiler cannot see is apart, so members would be reloaded at every step.
 #include "tools/mazetool/generators/carved_sides.h"
 
-#include <array>
-
 namespace {
 
-// For each mask of free sides: how many, and which they are in the order
-// north, east, south, west (the order the choice is drawn over).
-struct FreeSides {
-    int count = 0;
-    unsigned char side[4] {};
+// What a step forward does, for each mask of free sides (bit `side` for
+// each) and each draw modulo 12: the side chosen among the free ones, taken
+// in the order north, east, south, west, the step across it, and which
+// cell's bit records the opened side (a north or west side is kept as the
+// neighbour's south or east side): one lookup a step. 12 is a multiple of
+// every count of free sides, so the choice is the one Random::pick makes.
+struct Choice {
+    Step step;
+    int owner; // added to the cell
+    unsigned char bit;
+    unsigned char side;
 };
 
-constexpr std::array<FreeSides, 16> freeSidesTable()
-{
-    std::array<FreeSides, 16> table {};
-    for (unsigned mask = 0; mask < 16; ++mask) {
-        for (unsigned side = 0; side < 4; ++side) {
-            if ((mask & (1U << side)) != 0)
-                table[mask].side[table[mask].count++] = static_cast<unsigned char>(side);
+struct Choices {
+    explicit Choices(int cols)
+    {
+        const Steps steps(cols);
+        const int owner[4] = { -cols, 0, 0, -1 };
+        const unsigned char bit[4]
+            = { CarvedSides::southOpen, CarvedSides::eastOpen, CarvedSides::southOpen, CarvedSides::eastOpen };
+        for (unsigned mask = 0; mask < 16; ++mask) {
+            int side[4] {};
+            for (int s = 0; s < 4; ++s) {
+                if ((mask & (1U << static_cast<unsigned>(s))) != 0)
+                    side[count[mask]++] = s;
+            }
+            for (int draw = 0; draw < 12; ++draw) {
+                const int chosen = count[mask] == 0 ? 0 : side[draw % count[mask]];
+                byMask[mask][draw]
+                    = { steps.across[chosen], owner[chosen], bit[chosen], static_cast<unsigned char>(chosen) };
+            }
         }
     }
-    return table;
-}
 
-constexpr std::array<FreeSides, 16> freeSides = freeSidesTable();
+    int count[16] {};
+    Choice byMask[16][12] {};
+};
 
 } // namespace
 
 void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
 {
     Random random = sharedRandom;
-    constexpr unsigned char visited = 4;
-    unsigned char* bits = carved.bits.data();
+    constexpr unsigned visitedShift = 2;
+    constexpr unsigned char visited = 1U << visitedShift;
+    unsigned char* const bits = carved.bits.data();
     const int rows = carved.rows;
     const int cols = carved.cols;
     const auto rowLength = static_cast<CellIndex>(cols);
     const Steps steps(cols);
+    const Choices choices(cols);
 
     auto cell = static_cast<CellIndex>(random.below(carved.size()));
     int row = static_cast<int>(cell / rowLength);
     int col = static_cast<int>(cell % rowLength);
-    auto move = [&](Side side) {
-        const Step& step = steps.across[side];
+    auto move = [&](const Step& step) {
         cell += static_cast<CellIndex>(step.cell);
         row += step.row;
         col += step.col;
@@ -57,27 +73,32 @@ void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
     bits[cell] |= visited;
     // At most one entry a cell, the first cell's excepted; pages never
     // reached are never touched.
-    BigArray<unsigned char> trail(carved.bits.size());
+    BigArray<unsigned char> trailBlock(carved.bits.size());
+    unsigned char* const trail = trailBlock.data();
     std::size_t depth = 0;
     for (;;) {
-        // The sides toward an unvisited neighbour as a mask, bit `side`
-        // for each.
-        const unsigned free = (row > 0 && (bits[cell - rowLength] & visited) == 0 ? 1U << north : 0U)
-            | (col < cols - 1 && (bits[cell + 1] & visited) == 0 ? 1U << east : 0U)
-            | (row < rows - 1 && (bits[cell + rowLength] & visited) == 0 ? 1U << south : 0U)
-            | (col > 0 && (bits[cell - 1] & visited) == 0 ? 1U << west : 0U);
-        const int count = freeSides[free].count;
-        if (count == 0) {
+        // The sides toward an unvisited neighbour as a mask, bit `side` for
+        // each, without a branch on the marks, which are as good as random:
+        // a side on the border looks at the cell itself, visited already.
+        const unsigned northMark = bits[row > 0 ? cell - rowLength : cell];
+        const unsigned eastMark = bits[col < cols - 1 ? cell + 1 : cell];
+        const unsigned southMark = bits[row < rows - 1 ? cell + rowLength : cell];
+        const unsigned westMark = bits[col > 0 ? cell - 1 : cell];
+        const unsigned free = ((northMark & visited) << north | (eastMark & visited) << east
+                                  | (southMark & visited) << south | (westMark & visited) << west)
+                >> visitedShift
+            ^ 15U;
+        if (free == 0) {
             if (depth == 0)
                 break;
-            move(opposite(static_cast<Side>(trail[--depth])));
+            move(steps.across[opposite(static_cast<Side>(trail[--depth]))]);
             continue;
         }
-        const auto side = static_cast<Side>(freeSides[free].side[random.pick(count)]);
-        carved.open(cell, side);
-        move(side);
+        const Choice& choice = choices.byMask[free][random.drawForPick(choices.count[free]) % 12];
+        bits[cell + static_cast<CellIndex>(choice.owner)] |= choice.bit;
+        move(choice.step);
         bits[cell] |= visited;
-        trail[depth++] = static_cast<unsigned char>(side);
+        trail[depth++] = choice.side;
     }
     sharedRandom = random;
 }

@@ -45,11 +45,20 @@ public:
     // without a branch on the count in the common case.
     int pick(int count)
     {
+        const std::uint64_t bits = drawForPick(count);
+        const std::uint64_t byCount[5] = { 0, 0, bits & 1U, bits % 3U, bits & 3U };
+        return static_cast<int>(byCount[count]);
+    }
+
+    // The draw that pick(count) takes the remainder of, for a caller that
+    // looks its choice up by the draw modulo 12 (a multiple of every count
+    // from 1 to 4, so the remainder by the count is the same).
+    std::uint64_t drawForPick(int count)
+    {
         std::uint64_t bits = next();
         if (bits < static_cast<std::uint64_t>(count))
             bits = redrawBelowSkip(bits, static_cast<std::uint64_t>(count));
-        const std::uint64_t byCount[5] = { 0, 0, bits & 1U, bits % 3U, bits & 3U };
-        return static_cast<int>(byCount[count]);
+        return bits;
     }
 
 private:
