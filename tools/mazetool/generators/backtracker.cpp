@@ -12,34 +12,29 @@ namespace {
 
 // What a step forward does, for each mask of free sides (bit `side` for
 // each) and each draw modulo 12: the side chosen among the free ones, taken
-// in the order north, east, south, west, the step across it, and which
-// cell's bit records the opened side (a north or west side is kept as the
-// neighbour's south or east side): one lookup a step. 12 is a multiple of
-// every count of free sides, so the choice is the one Random::pick makes.
+// in the order north, east, south, west, the step across it and where the
+// opened side is recorded: one lookup a step. 12 is a multiple of every
+// count of free sides, so the choice is the one Random::pick makes.
 struct Choice {
     Step step;
-    int owner; // added to the cell
-    unsigned char bit;
+    CarvedSides::Record record;
     unsigned char side;
 };
 
 struct Choices {
-    explicit Choices(int cols)
+    explicit Choices(const CarvedSides& carved)
     {
-        const Steps steps(cols);
-        const int owner[4] = { -cols, 0, 0, -1 };
-        const unsigned char bit[4]
-            = { CarvedSides::southOpen, CarvedSides::eastOpen, CarvedSides::southOpen, CarvedSides::eastOpen };
+        const Steps steps(carved.cols);
         for (unsigned mask = 0; mask < 16; ++mask) {
-            int side[4] {};
-            for (int s = 0; s < 4; ++s) {
+            Side side[4] {};
+            for (Side s : allSides) {
                 if ((mask & (1U << static_cast<unsigned>(s))) != 0)
                     side[count[mask]++] = s;
             }
             for (int draw = 0; draw < 12; ++draw) {
-                const int chosen = count[mask] == 0 ? 0 : side[draw % count[mask]];
+                const Side chosen = count[mask] == 0 ? north : side[draw % count[mask]];
                 byMask[mask][draw]
-                    = { steps.across[chosen], owner[chosen], bit[chosen], static_cast<unsigned char>(chosen) };
+                    = { steps.across[chosen], carved.recordOf(chosen), static_cast<unsigned char>(chosen) };
             }
         }
     }
@@ -60,7 +55,7 @@ void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
     const int cols = carved.cols;
     const auto rowLength = static_cast<CellIndex>(cols);
     const Steps steps(cols);
-    const Choices choices(cols);
+    const Choices choices(carved);
 
     auto cell = static_cast<CellIndex>(random.below(carved.size()));
     int row = static_cast<int>(cell / rowLength);
@@ -95,7 +90,7 @@ void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
             continue;
         }
         const Choice& choice = choices.byMask[free][random.drawForPick(choices.count[free]) % 12];
-        bits[cell + static_cast<CellIndex>(choice.owner)] |= choice.bit;
+        bits[cell + static_cast<CellIndex>(choice.record.cellOffset)] |= choice.record.bit;
         move(choice.step);
         bits[cell] |= visited;
         trail[depth++] = choice.side;

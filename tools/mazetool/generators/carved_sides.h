@@ -26,14 +26,24 @@ struct CarvedSides {
 
     CellIndex size() const { return static_cast<CellIndex>(bits.size()); }
 
+    // Where an opened side is recorded: a north or west side is kept as
+    // its neighbour's south or east side. Looked up, without a branch on
+    // the side, which a carver draws at random.
+    struct Record {
+        int cellOffset; // from the cell whose side it is
+        unsigned char bit;
+    };
+    Record recordOf(Side side) const
+    {
+        const Record records[4] = { { -cols, southOpen }, { 0, eastOpen }, { 0, southOpen }, { -1, eastOpen } };
+        return records[side];
+    }
+
     // Opens the side of `cell` across `side`; its neighbour there exists.
-    // Without a branch on the side, which a carver draws at random: a north
-    // or west side is kept as its neighbour's south or east side.
     void open(CellIndex cell, Side side)
     {
-        const CellIndex owner[4] = { cell - static_cast<CellIndex>(cols), cell, cell, cell - 1 };
-        static constexpr unsigned char bit[4] = { southOpen, eastOpen, southOpen, eastOpen };
-        bits[owner[side]] |= bit[side];
+        const Record record = recordOf(side);
+        bits[cell + static_cast<CellIndex>(record.cellOffset)] |= record.bit;
     }
 
     int rows = 0;

@@ -148,7 +148,7 @@ void braid(Maze& maze, double fraction, Random& random)
             continue; // opened already from a neighbouring dead end
         const int row = divider.rowOf(cell);
         const int col = divider.colOf(cell);
-        const bool inside[4] = { row > 0, col < maze.cols - 1, row<maze.rows - 1, col> 0 };
+        const bool inside[4] = { (row > 0), (col < maze.cols - 1), (row < maze.rows - 1), (col > 0) };
         auto across = [&](Side side) { return cell + static_cast<CellIndex>(steps.across[side].cell); };
         Side choices[4] {};
         int count = 0;
