@@ -13,9 +13,9 @@
 #include "timing.h"
 #include "tool_table.h"
 
-#include "maze/cell_names.h"
 #include "maze/grid_size.h"
 #include "maze/maze.h"
+#include "maze/messages.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

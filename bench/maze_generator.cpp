@@ -4,8 +4,8 @@
 
 #include "maze/maze.h"
 #include "tools/mazetool/formats/maze_writer.h"
-#include "tools/mazetool/formats/output.h"
 #include "tools/mazetool/generators/random.h"
+#include "tools/mazetool/io/output.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "fuzz/endless_input.h"
 
 #include "fuzz/fuzz_check.h"
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 
 #include <algorithm>
 #include <streambuf>

@@ -8,7 +8,7 @@
 #include "fuzz/endless_input.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/step_rules.h"
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 #include "maze/maze.h"
 
 #include <sys/mman.h>

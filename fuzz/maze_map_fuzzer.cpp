@@ -10,7 +10,7 @@
 #include "tools/mazetool/formats/binary_map.h"
 #include "tools/mazetool/formats/maze_reader.h"
 #include "tools/mazetool/formats/maze_writer.h"
-#include "tools/mazetool/formats/output.h"
+#include "tools/mazetool/io/output.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,9 +6,9 @@
 // posts and three-character cells and read back, it gives the same maze.
 #include "fuzz/fuzz_check.h"
 #include "maze/grid.h"
-#include "tools/mazetool/formats/output.h"
 #include "tools/mazetool/formats/posts_reader.h"
 #include "tools/mazetool/formats/posts_writer.h"
+#include "tools/mazetool/io/output.h"
 
 #include <cstddef>
 #include <cstdint>

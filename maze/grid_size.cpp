@@ -1,8 +1,8 @@
 // The size rule and its messages.
 #include "maze/grid_size.h"
 
-#include "maze/cell_names.h"
 #include "maze/maze.h"
+#include "maze/messages.h"
 
 SizeProblem checkGridSize(long long rows, long long cols)
 {

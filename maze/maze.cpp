@@ -2,8 +2,8 @@
 // into rows by the row table.
 #include "maze/maze.h"
 
-#include "maze/cell_block.h"
 #include "maze/grid_size.h"
+#include "maze/grid_storage.h"
 
 #include <new>
 

@@ -4,22 +4,13 @@
 #pragma once
 
 #include "common/vec3.h"
-#include "maze/load_problem.h"
+#include "maze/cell.h"
+#include "maze/loader/load_problem.h"
 
 #include <streambuf>
 #include <vector>
 
 class ItemReader;
-
-// One cell's four sides: 1 for a wall, 0 for an open side. A side shared by
-// two cells is stored in both; drawing reads the north and west copies (and
-// the outer border), movement reads the copy of the cell being left.
-struct Cell {
-    unsigned char east;
-    unsigned char north;
-    unsigned char west;
-    unsigned char south;
-};
 
 class Maze {
 public:

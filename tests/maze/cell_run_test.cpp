@@ -2,7 +2,7 @@
 // (where the machine has it) against the portable one on texts that break
 // the layout at every position of a window, near the end of the text and
 // after every count of cells.
-#include "maze/cell_run.h"
+#include "maze/loader/cell_run.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the same failure, and the same line and column for the items after them,
 // wherever the blocks of the input end. A source that hands out a few bytes
 // per read (as a pipe may) puts block ends at every position of a word.
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 #include "support/trickle_buffer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The maze file's lexical rules: the integer grammar, what a failed read
 // leaves behind, the six separators, items split across reads, and a read
 // that fails part way.
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 #include "support/trickle_buffer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The loader's input side: it parses what each read returns (so a complete
 // maze in a pipe loads while the writer still holds the pipe open), and it
 // stops at its input limit, taking what follows as the end of the input.
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 #include "maze/maze.h"
 
 #include <fcntl.h>

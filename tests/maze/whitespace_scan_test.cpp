@@ -1,7 +1,7 @@
 // Whitespace runs and word ends: the portable scans on named cases, and the
 // SSE2 ones (where the machine has them) against the portable ones with the
 // end of the run at every position of a 16-byte step.
-#include "maze/whitespace_scan.h"
+#include "maze/loader/whitespace_scan.h"
 
 #include <gtest/gtest.h>
 

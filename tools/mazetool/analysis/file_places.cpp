@@ -2,7 +2,7 @@
 // values.
 #include "tools/mazetool/analysis/file_places.h"
 
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 
 FilePlaces locateItems(std::streambuf& bytes, CellIndex cellCount, const std::vector<CellIndex>& wanted)
 {

@@ -5,7 +5,7 @@
 
 #include "maze/row_divider.h"
 #include "tools/mazetool/analysis/cell_queue.h"
-#include "tools/mazetool/prefetch.h"
+#include "tools/mazetool/support/prefetch.h"
 
 #include <algorithm>
 

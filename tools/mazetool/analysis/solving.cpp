@@ -1,8 +1,8 @@
 // Solving from the file's start and goal cells.
 #include "tools/mazetool/analysis/solving.h"
 
-#include "maze/cell_names.h"
 #include "maze/grid.h"
+#include "maze/messages.h"
 #include "tools/mazetool/analysis/path_finder.h"
 
 std::vector<CellIndex> solveMaze(const Maze& maze, std::string& problem)

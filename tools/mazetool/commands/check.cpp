@@ -3,8 +3,8 @@
 // in the input. The report is bounded whatever the input: at most
 // listedPerKind disagreements and listedPerKind runs of open border sides,
 // each kind followed by one line that counts the rest.
-#include "maze/cell_names.h"
 #include "maze/grid.h"
+#include "maze/messages.h"
 #include "tools/mazetool/analysis/file_places.h"
 #include "tools/mazetool/analysis/path_finder.h"
 #include "tools/mazetool/analysis/survey.h"
@@ -122,7 +122,7 @@ public:
         std::sort(wanted.begin(), wanted.end());
         wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
         wanted_ = std::move(wanted);
-        SecondLook::Reader bytes(source_.bytes);
+        InputReplay::Reader bytes(source_.bytes);
         file_ = locateItems(bytes, grid_.size(), wanted_);
         if (!bytes.sameBytes()) {
             wanted_.clear();

@@ -1,7 +1,7 @@
 // mazetool convert: a maze from any form the tool reads (a maze file, a
 // post-and-wall drawing, a binary contest map) into any of them.
-#include "maze/cell_names.h"
 #include "maze/grid.h"
+#include "maze/messages.h"
 #include "tools/mazetool/analysis/survey.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"

@@ -1,7 +1,7 @@
 // mazetool gen: a new perfect maze (optionally braided) as a maze file.
-#include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "maze/grid_size.h"
+#include "maze/messages.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
 #include "tools/mazetool/commands/numbers.h"

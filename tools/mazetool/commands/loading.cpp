@@ -1,8 +1,8 @@
 // Reading a subcommand's maze and telling the reader's messages.
 #include "tools/mazetool/commands/loading.h"
 
-#include "maze/cell_names.h"
-#include "tools/mazetool/formats/output.h"
+#include "maze/messages.h"
+#include "tools/mazetool/io/output.h"
 
 namespace {
 

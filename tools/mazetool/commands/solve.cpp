@@ -1,6 +1,6 @@
 // mazetool solve: the shortest way from the start to the goal under the
 // viewer's movement rules.
-#include "maze/cell_names.h"
+#include "maze/messages.h"
 #include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"

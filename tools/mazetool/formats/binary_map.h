@@ -13,8 +13,8 @@
 #pragma once
 
 #include "maze/maze.h"
-#include "tools/mazetool/formats/output.h"
 #include "tools/mazetool/formats/text_problem.h"
+#include "tools/mazetool/io/output.h"
 
 #include <cstddef>
 #include <string_view>

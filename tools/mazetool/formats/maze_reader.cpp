@@ -2,11 +2,11 @@
 // start and the goal where the input has none.
 #include "tools/mazetool/formats/maze_reader.h"
 
-#include "maze/cell_names.h"
 #include "maze/grid.h"
+#include "maze/messages.h"
 #include "tools/mazetool/formats/binary_map.h"
-#include "tools/mazetool/formats/input.h"
 #include "tools/mazetool/formats/posts_reader.h"
+#include "tools/mazetool/io/input.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,7 +76,7 @@ void Reading::readMazeFile()
 {
     // The loader keeps to its own input limit, and says when it met it.
     if (request_.keepBytes)
-        input_.keepForSecondLook(source_.bytes);
+        input_.keepForReplay(source_.bytes);
     source_.loadProblems = maze_.loadFrom(input_);
     for (const LoadProblem& problem : source_.loadProblems)
         source_.messages.push_back({ describe(problem, source_.name), true });

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "maze/maze.h"
-#include "tools/mazetool/formats/input.h"
+#include "tools/mazetool/io/input.h"
 
 #include <cstdint>
 #include <string>
@@ -58,7 +58,7 @@ struct MazeSource {
     std::string failure;
     std::vector<LoadProblem> loadProblems; // a maze file's, as the loader gave them
     std::vector<ReaderMessage> messages; // everything to show, in order
-    SecondLook bytes; // a maze file's bytes for a second look, when asked for
+    InputReplay bytes; // a maze file's bytes for a second look, when asked for
     int cellWidth = 0; // a drawing's
     bool goalMarked = false; // a drawing's goal came from a 'G'
     std::int64_t goalLine = 0; // where that 'G' stands

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "maze/maze.h"
-#include "tools/mazetool/formats/output.h"
+#include "tools/mazetool/io/output.h"
 
 #include <functional>
 

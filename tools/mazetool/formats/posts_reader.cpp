@@ -2,9 +2,9 @@
 // pattern and reports the first that does not fit, with its line and column.
 #include "tools/mazetool/formats/posts_reader.h"
 
-#include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "maze/grid_size.h"
+#include "maze/messages.h"
 
 #include <algorithm>
 #include <string>

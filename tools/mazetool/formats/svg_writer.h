@@ -5,7 +5,7 @@
 
 #include "maze/grid.h"
 #include "maze/maze.h"
-#include "tools/mazetool/formats/output.h"
+#include "tools/mazetool/io/output.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Formatting a message with its place, the way the loader's are.
 #include "tools/mazetool/formats/text_problem.h"
 
-#include "maze/load_problem.h"
+#include "maze/messages.h"
 
 std::string describe(const TextProblem& problem, const std::string& path)
 {

@@ -7,8 +7,8 @@
 
 #include "maze/grid.h"
 #include "maze/maze.h"
-#include "tools/mazetool/big_array.h"
 #include "tools/mazetool/generators/random.h"
+#include "tools/mazetool/support/big_array.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "maze/grid.h"
 #include "maze/row_divider.h"
 #include "tools/mazetool/generators/carved_sides.h"
-#include "tools/mazetool/prefetch.h"
+#include "tools/mazetool/support/prefetch.h"
 
 #include <algorithm>
 #include <cmath>

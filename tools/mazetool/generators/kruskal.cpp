@@ -3,9 +3,9 @@
 // that order, so the union-find may be built for speed; in a large grid
 // each side's cells are far from the last side's, so they are fetched a
 // few sides ahead.
-#include "tools/mazetool/big_array.h"
 #include "tools/mazetool/generators/carved_sides.h"
-#include "tools/mazetool/prefetch.h"
+#include "tools/mazetool/support/big_array.h"
+#include "tools/mazetool/support/prefetch.h"
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 // a constant, which the compiler turns into a multiplication.
 #pragma once
 
-#include "tools/mazetool/prefetch.h"
+#include "tools/mazetool/support/prefetch.h"
 
 #include <cstdint>
 

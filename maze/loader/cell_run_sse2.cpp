@@ -4,7 +4,7 @@
 // bit mask ('0' bytes), and each pair of cells is one lookup in a table of
 // the 1024 ten-bit patterns. What is left near the end of the text, or past
 // a window that does not fit the layout, goes to the portable decoder.
-#include "maze/cell_run.h"
+#include "maze/loader/cell_run.h"
 
 #if defined(MAZE_CELL_RUN_SSE2)
 

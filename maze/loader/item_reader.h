@@ -9,7 +9,7 @@
 // reader waits for more only when an item is not yet complete.
 #pragma once
 
-#include "maze/cell_word.h"
+#include "maze/loader/cell_word.h"
 
 #include <cstddef>
 #include <cstdint>

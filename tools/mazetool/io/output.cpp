@@ -1,6 +1,6 @@
 // Buffered writing to a temporary file renamed over the target, or to
 // standard output, with the first error kept.
-#include "tools/mazetool/formats/output.h"
+#include "tools/mazetool/io/output.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 // The names of sizes and cells in messages.
-#include "maze/cell_names.h"
+#include "maze/messages.h"
+
+#include <cstring>
 
 std::string sizeName(long long rows, long long cols)
 {
@@ -19,4 +21,17 @@ std::string cellName(const Grid& grid, CellIndex cell)
 std::string outsideGridText(const std::string& which, long long row, long long col, long long rows, long long cols)
 {
     return which + " cell " + cellName(row, col) + " is outside the " + sizeName(rows, cols) + " grid";
+}
+
+std::string cannotOpenText(const std::string& path, int error)
+{
+    return "cannot open '" + path + "': " + std::strerror(error);
+}
+
+std::string messageAt(const std::string& path, std::int64_t line, std::int64_t column, const std::string& message)
+{
+    std::string place = path;
+    if (line > 0)
+        place += ":" + std::to_string(line) + ":" + std::to_string(column);
+    return place + ": " + message;
 }

@@ -28,11 +28,3 @@ struct LoadProblem {
 // One line for the user: "x.maze:3:7: malformed integer for the start row",
 // "x.maze: file ends before ...", or "cannot open 'x.maze': ...".
 std::string describe(const LoadProblem& problem, const std::string& path);
-
-// "cannot open 'x.maze': No such file or directory", for the error number
-// `error`: how the viewer and the tool tell a file they cannot open.
-std::string cannotOpenText(const std::string& path, int error);
-
-// "FILE:LINE:COLUMN: message", or "FILE: message" where `line` is 0: how a
-// message about a place in a file is shown, by the viewer and the tool alike.
-std::string messageAt(const std::string& path, std::int64_t line, std::int64_t column, const std::string& message);

@@ -1,5 +1,5 @@
 // The cell run decoder a cell at a time, in plain C++ (see cell_run.h).
-#include "maze/cell_run.h"
+#include "maze/loader/cell_run.h"
 
 namespace {
 

@@ -1,18 +1,11 @@
 // Whitespace runs and words in a block (see whitespace_scan.h).
-#include "maze/whitespace_scan.h"
+#include "maze/loader/whitespace_scan.h"
+
+#include "maze/loader/whitespace.h"
 
 #if defined(MAZE_WHITESPACE_SCAN_SSE2)
 #include <emmintrin.h>
 #endif
-
-namespace {
-
-bool isWhitespace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-} // namespace
 
 const char* endOfWhitespacePortable(const char* p, const char* end, std::int64_t& newlines, const char*& lastNewline)
 {

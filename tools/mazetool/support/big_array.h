@@ -1,27 +1,17 @@
 // An array of plain values for the tool's largest working arrays (tens of
-// megabytes, visited in random order): its block is aligned to 2 MiB and
-// offered to the kernel for huge pages, so that a random visit costs a
-// cache miss and not also a page-table walk. Where huge pages are not to
-// be had it is an ordinary block. The values start undefined; a block that
-// cannot be allocated throws std::bad_alloc, as std::vector would.
+// megabytes, visited in random order): from a huge page up its block is put
+// on huge pages (maze/huge_pages.h), so that a random visit costs a cache
+// miss and not also a page-table walk; smaller ones, and every one where huge
+// pages are not offered, come from the heap. The values start undefined; a
+// block that cannot be allocated throws std::bad_alloc, as std::vector would.
 #pragma once
+
+#include "maze/huge_pages.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <type_traits>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
-// A hint; without it the pages are small.
-inline void offerHugePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(block, bytes, MADV_HUGEPAGE);
-#endif
-}
 
 template <typename T>
 class BigArray {
@@ -30,17 +20,21 @@ class BigArray {
 public:
     explicit BigArray(std::size_t count)
         : count_(count)
+        , mapped_(hugePagesOffered() && bytes() >= hugePageBytes)
     {
-        constexpr std::size_t hugePage = std::size_t { 2 } << 20U;
-        const std::size_t bytes = (count * sizeof(T) + hugePage - 1) / hugePage * hugePage;
-        if (bytes == 0)
+        if (bytes() == 0)
             return;
-        data_ = static_cast<T*>(std::aligned_alloc(hugePage, bytes));
+        data_ = static_cast<T*>(mapped_ ? mapHugePageBlock(bytes()) : std::malloc(bytes()));
         if (data_ == nullptr)
             throw std::bad_alloc();
-        offerHugePages(data_, bytes);
     }
-    ~BigArray() { std::free(data_); }
+    ~BigArray()
+    {
+        if (mapped_)
+            unmapHugePageBlock(data_, bytes());
+        else
+            std::free(data_);
+    }
     BigArray(const BigArray&) = delete;
     BigArray& operator=(const BigArray&) = delete;
 
@@ -55,6 +49,9 @@ public:
     std::size_t size() const { return count_; }
 
 private:
-    T* data_ = nullptr;
+    std::size_t bytes() const { return count_ * sizeof(T); }
+
     std::size_t count_ = 0;
+    bool mapped_ = false;
+    T* data_ = nullptr;
 };

@@ -2,7 +2,7 @@
 // descriptor kept open, and tells when it no longer holds what was read; a
 // pipe is copied as it is read.
 #include "support/maze_file.h"
-#include "tools/mazetool/formats/input.h"
+#include "tools/mazetool/io/input.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,7 +27,7 @@ std::string readThrough(Input& input)
     return read;
 }
 
-std::string readAgain(SecondLook::Reader& reader)
+std::string readAgain(InputReplay::Reader& reader)
 {
     std::string read;
     char block[5];
@@ -44,20 +44,20 @@ void writeAt(const char* path, off_t offset, const std::string& bytes)
     ::close(fd);
 }
 
-TEST(ByteSum, DependsOnTheBytesNotOnThePiecesTheyCameIn)
+TEST(ContentHash, DependsOnTheBytesNotOnThePiecesTheyCameIn)
 {
     const std::string bytes = "0010 1000 0011\n1100 0101 0000\n1 1";
-    ByteSum whole;
+    ContentHash whole;
     whole.add(bytes.data(), bytes.size());
     for (std::size_t piece : { 1U, 3U, 7U, 8U, 9U, 20U }) {
-        ByteSum pieces;
+        ContentHash pieces;
         for (std::size_t at = 0; at < bytes.size(); at += piece)
             pieces.add(bytes.data() + at, std::min(piece, bytes.size() - at));
         EXPECT_EQ(pieces.value(), whole.value()) << "pieces of " << piece;
     }
     for (const std::string& other : { std::string("0010 1000 0011\n1100 0101 0000\n1 2"),
              std::string("0100 1000 0011\n1100 0101 0000\n1 1"), bytes.substr(0, bytes.size() - 1), bytes + '\0' }) {
-        ByteSum sum;
+        ContentHash sum;
         sum.add(other.data(), other.size());
         EXPECT_NE(sum.value(), whole.value()) << other;
     }
@@ -69,7 +69,7 @@ struct Change {
     bool same; // whether the first reading's bytes are all still there
 };
 
-TEST(SecondLook, ReadsTheOpenFileAgainAndTellsWhenItChanged)
+TEST(InputReplay, ReadsTheOpenFileAgainAndTellsWhenItChanged)
 {
     const Change changes[] = {
         { "left alone", [](const char*) {}, true },
@@ -91,13 +91,13 @@ TEST(SecondLook, ReadsTheOpenFileAgainAndTellsWhenItChanged)
         std::string problem;
         ASSERT_TRUE(input.open(file.path(), problem)) << problem;
         ASSERT_EQ(input.peek(4), "2 3\n");
-        SecondLook look;
-        input.keepForSecondLook(look);
+        InputReplay look;
+        input.keepForReplay(look);
         ASSERT_EQ(readThrough(input), text);
         EXPECT_TRUE(look.rereads());
         EXPECT_EQ(look.size(), text.size());
         change.change(file.path());
-        SecondLook::Reader reader(look);
+        InputReplay::Reader reader(look);
         const std::string again = readAgain(reader);
         EXPECT_EQ(reader.sameBytes(), change.same);
         if (change.same) {
@@ -106,7 +106,7 @@ TEST(SecondLook, ReadsTheOpenFileAgainAndTellsWhenItChanged)
     }
 }
 
-TEST(SecondLook, LooksAgainFromWhereItWasAskedFor)
+TEST(InputReplay, LooksAgainFromWhereItWasAskedFor)
 {
     const MazeFile file(text);
     Input input;
@@ -115,15 +115,15 @@ TEST(SecondLook, LooksAgainFromWhereItWasAskedFor)
     char skipped[4];
     ASSERT_EQ(input.read(skipped, sizeof skipped), sizeof skipped);
     ASSERT_FALSE(input.peek(1).empty());
-    SecondLook look;
-    input.keepForSecondLook(look);
+    InputReplay look;
+    input.keepForReplay(look);
     ASSERT_EQ(readThrough(input), text.substr(4));
-    SecondLook::Reader reader(look);
+    InputReplay::Reader reader(look);
     EXPECT_EQ(readAgain(reader), text.substr(4));
     EXPECT_TRUE(reader.sameBytes());
 }
 
-TEST(SecondLook, CopiesAPipeAsItIsRead)
+TEST(InputReplay, CopiesAPipeAsItIsRead)
 {
     int ends[2] = { -1, -1 };
     ASSERT_EQ(::pipe(ends), 0);
@@ -133,11 +133,11 @@ TEST(SecondLook, CopiesAPipeAsItIsRead)
     std::string problem;
     ASSERT_TRUE(input.open("/dev/fd/" + std::to_string(ends[0]), problem)) << problem;
     ::close(ends[0]);
-    SecondLook look;
-    input.keepForSecondLook(look);
+    InputReplay look;
+    input.keepForReplay(look);
     ASSERT_EQ(readThrough(input), text);
     EXPECT_FALSE(look.rereads());
-    SecondLook::Reader reader(look);
+    InputReplay::Reader reader(look);
     EXPECT_EQ(readAgain(reader), text);
     EXPECT_TRUE(reader.sameBytes());
 }

@@ -8,11 +8,11 @@
 // Maze::maxCells cells of 4 bytes, plus the row table) and one read block of
 // ItemReader::blockSize (64 KiB). At most four problems come back. A pipe is
 // parsed as its bytes arrive: loading waits only for an item not yet complete.
-#include "maze/cell_names.h"
 #include "maze/grid.h"
 #include "maze/grid_size.h"
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 #include "maze/maze.h"
+#include "maze/messages.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -175,24 +175,4 @@ std::vector<LoadProblem> Maze::readItems(ItemReader& reader)
     if (reader.limitReached() && !limitReported)
         problems.push_back(inputTooLong());
     return problems;
-}
-
-std::string cannotOpenText(const std::string& path, int error)
-{
-    return "cannot open '" + path + "': " + std::strerror(error);
-}
-
-std::string messageAt(const std::string& path, std::int64_t line, std::int64_t column, const std::string& message)
-{
-    std::string place = path;
-    if (line > 0)
-        place += ":" + std::to_string(line) + ":" + std::to_string(column);
-    return place + ": " + message;
-}
-
-std::string describe(const LoadProblem& problem, const std::string& path)
-{
-    if (problem.kind == Kind::cannotOpen)
-        return problem.message;
-    return messageAt(path, problem.line, problem.column, problem.message);
 }

@@ -2,10 +2,11 @@
 // integers are decimal, 0-prefixed octal or 0x-prefixed hexadecimal with an
 // optional sign, saturated to the 32-bit range; cell words run to the next
 // whitespace.
-#include "maze/item_reader.h"
+#include "maze/loader/item_reader.h"
 
-#include "maze/cell_run.h"
-#include "maze/whitespace_scan.h"
+#include "maze/loader/cell_run.h"
+#include "maze/loader/whitespace.h"
+#include "maze/loader/whitespace_scan.h"
 
 #include <unistd.h>
 
@@ -17,11 +18,6 @@
 #include <ios>
 
 namespace {
-
-constexpr bool isWhitespace(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // isWhitespace as a table, for the cell loop that looks at every byte.
 constexpr std::array<bool, 256> whitespaceTable = [] {
