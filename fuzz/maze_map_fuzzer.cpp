@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_check.h"
 #include "maze/grid.h"
 #include "tools/mazetool/formats/binary_map.h"
-#include "tools/mazetool/formats/maze_reader.h"
+#include "tools/mazetool/formats/form.h"
 #include "tools/mazetool/formats/maze_writer.h"
 #include "tools/mazetool/io/output.h"
 
@@ -21,8 +21,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string start = bytes.substr(0, largeMapBytes + 1);
-    if (sniffMazeForm(start) == MazeForm::binaryMap)
+    const std::size_t telling = mostTellingBytes();
+    const MazeForm* told = recogniseForm({ std::string_view(bytes).substr(0, telling), size < telling });
+    if (told == &binaryMapForm)
         FUZZ_REQUIRE(size == smallMapBytes || size == largeMapBytes);
 
     Maze maze;

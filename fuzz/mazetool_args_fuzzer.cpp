@@ -8,7 +8,7 @@
 #include "tools/mazetool/commands/invocation.h"
 #include "tools/mazetool/commands/messages.h"
 
-#include <algorithm>
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -56,14 +56,6 @@ void checkShown(const std::string& message)
     }
 }
 
-bool accepted(const ValueRule& rule, const std::string& value)
-{
-    if (rule.accepts != nullptr)
-        return rule.accepts(value);
-    const std::vector<std::string> choices = choiceList(rule);
-    return choices.empty() || std::find(choices.begin(), choices.end(), value) != choices.end();
-}
-
 // The reading holds to the command's table.
 void checkArguments(const CommandSyntax& syntax, const ParsedArguments& arguments)
 {
@@ -72,14 +64,19 @@ void checkArguments(const CommandSyntax& syntax, const ParsedArguments& argument
         required += operand.optional ? 0 : 1;
     FUZZ_REQUIRE(arguments.operands.size() >= required);
     FUZZ_REQUIRE(arguments.operands.size() <= syntax.operands.size());
+    // Every word was stored by its row: stored again into a fresh value,
+    // each is accepted.
+    std::any fresh = syntax.freshOptions();
+    FUZZ_REQUIRE(fresh.type() == arguments.options.type());
     for (const ParsedArguments::Given& given : arguments.given) {
         const OptionSyntax* option = given.option;
         FUZZ_REQUIRE(option >= syntax.options.data() && option < syntax.options.data() + syntax.options.size());
         FUZZ_REQUIRE(given.values.size() == valueCount(*option));
-        for (const std::string& value : given.values)
-            FUZZ_REQUIRE(accepted(option->rule, value));
+        FUZZ_REQUIRE(option->store(fresh, given.values) == given.values.size());
         FUZZ_REQUIRE(arguments.has(optionName(*option)));
     }
+    for (std::size_t i = 0; i < arguments.operands.size(); ++i)
+        FUZZ_REQUIRE(syntax.operands[i].store(fresh, { arguments.operands[i] }) == 1);
 }
 
 } // namespace
@@ -101,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(invocation.command != nullptr);
         checkArguments(invocation.command->syntax, invocation.arguments);
         try {
-            FUZZ_REQUIRE(invocation.command->run(invocation.arguments, Stage::readOnly) == 0);
+            FUZZ_REQUIRE(invocation.command->run(invocation.arguments.options, Stage::argumentsOnly) == 0);
         } catch (const UsageProblem& problem) {
             checkShown(problem.what());
         }

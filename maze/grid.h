@@ -122,6 +122,16 @@ inline const Cell* cellBlock(const Maze& maze)
 // Sets every side of every cell to a wall.
 void closeAllSides(Maze& maze);
 
-// Opens the side between `cell` and its neighbour across `side`, in both
-// copies. The neighbour must exist.
+// Opens the side between `cell` and `neighbour`, the cell across its side
+// `side`, in both copies: the one way every piece of code opens a passage.
+inline void openPassage(Cell* block, CellIndex cell, Side side, CellIndex neighbour)
+{
+    wallOf(block[cell], side) = 0;
+    wallOf(block[neighbour], opposite(side)) = 0;
+}
+
+// The same, finding the neighbour; nothing when there is none.
 void openPassage(Maze& maze, const Grid& grid, CellIndex cell, Side side);
+
+// How many shared sides have copies that differ.
+std::uint64_t countDisagreements(const Maze& maze);

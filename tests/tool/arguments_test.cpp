@@ -2,28 +2,65 @@
 // (long and short forms, --, negative numbers, values that look like
 // options), which word's message is told, and where --help counts.
 #include "tools/mazetool/commands/arguments.h"
+#include "tools/mazetool/commands/option_rows.h"
+
+#include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool notBad(const std::string& word)
+// --pick one|two, a choice of rows by name.
+struct Pick {
+    const char* name;
+};
+const Pick one = { "one" };
+const Pick two = { "two" };
+const std::vector<const Pick*> picks = { &one, &two };
+
+struct TestOptions {
+    std::string file;
+    std::optional<std::string> extra;
+    std::optional<std::string> output;
+    bool quiet = false;
+    std::vector<std::string> pair;
+    const Pick* picked = nullptr;
+};
+
+// --pair A B: two words, neither of them "bad".
+OptionSyntax pairOption()
 {
-    return word != "bad";
+    OptionSyntax row;
+    row.longName = "pair";
+    row.valueNames = "A B";
+    row.rule.wants = "no bad word";
+    row.store = [](std::any& options, const Words& words) -> std::size_t {
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == "bad")
+                return i;
+        }
+        optionsIn<TestOptions>(options).pair = words;
+        return words.size();
+    };
+    return row;
 }
 
 // FILE, then an optional EXTRA; -o/--output FILE, -q/--quiet, --pair A B
 // (neither "bad"), --pick one|two.
 const CommandSyntax& testCommand()
 {
-    static const CommandSyntax command
-        = { "test", "a command for the tests", { { "FILE", "", false, true }, { "EXTRA", "", true } },
-              {
-                  { "output", 'o', "FILE", "", nullptr, {} },
-                  { "quiet", 'q', nullptr, "", nullptr, {} },
-                  { "pair", 0, "A B", "", nullptr, { notBad, "no bad word" } },
-                  { "pick", 0, "NAME", "", nullptr, { nullptr, nullptr, "one two" } },
-              } };
+    static const CommandSyntax command = commandSyntax<TestOptions>("test", "a command for the tests",
+        {
+            operand("FILE", "", &TestOptions::file),
+            operand("EXTRA", "", &TestOptions::extra, true),
+        },
+        {
+            option("output", 'o', "FILE", "", &TestOptions::output),
+            option("quiet", 'q', nullptr, "", &TestOptions::quiet),
+            pairOption(),
+            choiceOption("pick", "NAME", "", &TestOptions::picked, picks),
+        });
     return command;
 }
 
@@ -75,7 +112,7 @@ TEST(ReadCommandLine, PutsEachWordInItsPlace)
     const struct {
         std::vector<std::string> words;
         Values operands;
-        const char* option; // the option looked at, and its last values
+        const char* option; // the option looked at, and the values it holds
         Values values;
     } cases[] = {
         { { "a", "-o", "out" }, { "a" }, "-o", { "out" } },
@@ -110,8 +147,16 @@ TEST(ReadCommandLine, PutsEachWordInItsPlace)
         EXPECT_EQ(reading.arguments.operands, c.operands);
         const ParsedArguments& got = reading.arguments;
         EXPECT_EQ(got.has(c.option), !c.values.empty() || std::string(c.option) == "--quiet");
-        for (std::size_t i = 0; i < c.values.size(); ++i)
-            EXPECT_EQ(got.value(c.option, i, "none"), c.values[i]);
+        const auto& options = std::any_cast<const TestOptions&>(got.options);
+        const std::string option = c.option;
+        if (option == "-o" || option == "--output") {
+            EXPECT_EQ(options.output ? Values { *options.output } : Values {}, c.values);
+        } else if (option == "--pair") {
+            EXPECT_EQ(options.pair, c.values);
+        } else {
+            EXPECT_TRUE(options.quiet);
+        }
+        EXPECT_EQ(options.file, c.operands[0]);
     }
 }
 
@@ -147,6 +192,49 @@ TEST(OptionTable, NamesAndValueCounts)
     EXPECT_FALSE(isNamed(options[0], "--o"));
     EXPECT_FALSE(isNamed(options[2], "-p"));
     EXPECT_EQ(wantedText(options[3].rule), "one or two");
+}
+
+TEST(OptionTable, DefaultsComeFromTheFieldsInitialValues)
+{
+    struct Defaults {
+        Fraction braid { 0.25 };
+        CellNumber start { 1, 2 };
+        std::optional<CellNumber> goal;
+        std::uint64_t seed = 7;
+    };
+    EXPECT_EQ(option("braid", 0, "P", "", &Defaults::braid).defaultText, "0.25");
+    EXPECT_EQ(option("start", 0, "R C", "", &Defaults::start).defaultText, "1 2");
+    EXPECT_EQ(option("goal", 0, "R C", "", &Defaults::goal, "the end").defaultText, "the end");
+    EXPECT_EQ(option("seed", 0, "N", "", &Defaults::seed).defaultText, "7");
+    // A row whose names do not match its kind's words is refused at once.
+    EXPECT_THROW(option("start", 0, "R", "", &Defaults::start), std::logic_error);
+}
+
+TEST(OptionTable, GridNumbersHaveOneRule)
+{
+    // Counts and cell numbers: decimal digits, 1 on; what a grid allows is
+    // the grid rules' to say.
+    const struct {
+        const char* word;
+        bool read;
+    } cases[] = {
+        { "1", true },
+        { "4194304", true },
+        { "16777217", true },
+        { "9223372036854775807", true },
+        { "9223372036854775808", false },
+        { "0", false },
+        { "-1", false },
+        { "+1", false },
+        { "010", true },
+        { "1.0", false },
+        { " 1", false },
+        { "", false },
+    };
+    for (const auto& c : cases) {
+        long long value = 0;
+        EXPECT_EQ(readGridNumber(c.word, value), c.read) << c.word;
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@ exact lines and the exit status."""
 
 import unittest
 
-from mazetool import example, fixture, run
+from mazetool import SANITIZED, Scratch, example, fixture, run
 
 PERFECT = "note: perfect maze: every cell reachable from the start, one path between any two cells"
 
@@ -65,6 +65,34 @@ class Check(unittest.TestCase):
         self.assertEqual(result.status, 0)
         self.assertEqual(result.out, path + ": note: reaches goal (2, 3) from start (1, 1) in 3 steps\n"
                          + path + ": " + PERFECT + "\n")
+
+    def test_the_count_after_the_listed_lines_names_one_as_one(self):
+        # 201 shared sides that disagree, then 201 single open sides on the
+        # north border: 200 lines of each, then one line for the one left.
+        disagreeing = "1 202\n" + " ".join("00" + ("0" if c == 201 else "1") + "0" for c in range(202)) + "\n1 1 1 202\n"
+        open_north = "1 402\n" + " ".join(("0" if c == 0 else "1") + ("1" if c % 2 == 0 else "0")
+                                            + ("0" if c == 401 else "1") + "0" for c in range(402)) + "\n1 1 1 402\n"
+        with Scratch() as scratch:
+            for text, last in ((disagreeing, ": and 1 more shared side disagrees"),
+                               (open_north, ": and 1 more run of open sides on the outer border")):
+                with self.subTest(last):
+                    path = scratch.write("m.maze", text)
+                    result = run("check", path)
+                    warnings = [line for line in result.out.splitlines() if ": note: " not in line]
+                    self.assertEqual(len(warnings), 201, result)
+                    self.assertEqual(warnings[-1], path + last)
+                    self.assertEqual(result.status, 1)
+
+    @unittest.skipIf(SANITIZED, "a sanitized mazetool cannot run under a memory limit")
+    def test_a_grid_memory_cannot_hold_is_an_error_not_a_fault(self):
+        with Scratch() as scratch:
+            path = scratch.path("big.maze")
+            self.assertEqual(run("gen", 4096, 4096, "--seed", 1, "-o", path).status, 0)
+            # Room for the tool, not for the 64 MiB grid.
+            result = run("check", path, memory=48 << 20)
+            self.assertEqual((result.status, result.out), (2, ""), result)
+            self.assertEqual(result.err, "mazetool: " + path + ":1:1: not enough memory for 4096 x 4096 cells;"
+                             " the maze is empty\n")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ import os
 import subprocess
 import unittest
 
-from mazetool import Scratch, run
+from mazetool import Scratch, names, run, table
 
 SCRIPT = os.environ["MAZETOOL_COMPLETION"]
 
@@ -19,7 +19,7 @@ CASES = [
     (["-"], ["-h", "--help", "--version"]),
     (["--v"], ["--version"]),
     (["gen", "2", "2", "--al"], ["--algorithm"]),
-    (["gen", "2", "2", "--algorithm", ""], ["backtracker", "kruskal", "wilson"]),
+    (["gen", "2", "2", "--algorithm", ""], names(table("algorithms"))),
     (["gen", "2", "2", "--algorithm", "w"], ["wilson"]),
     (["gen", ""], []),  # ROWS
     (["gen", "5", "5", "--seed", ""], []),
@@ -30,7 +30,8 @@ CASES = [
     (["gen", "3", "3", "--", "--s"], []),  # no option after --
     (["check", "ma"], "FILES"),
     (["check", "--"], ["--help"]),
-    (["convert", "--to", ""], ["maze", "posts", "maz"]),
+    (["convert", "--to", ""], names(table("forms"), "write")),
+    (["convert", "--from", ""], names(table("forms"), "read")),
     (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--output", "--help"]),
     (["solve", "x", "--format", ""], ["cells", "posts"]),
     (["render", "x", "--so"], ["--solution"]),

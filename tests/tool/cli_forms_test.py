@@ -221,7 +221,7 @@ class StartAndGoal(unittest.TestCase):
             path = scratch.write("d.txt", MARKED)
             result = run("convert", path, "--goal", 3, 1)
             self.assertEqual((result.status, result.out), (2, ""))
-            self.assertEqual(result.err, "mazetool: " + path + ": --goal (3, 1) is outside the 2 x 3 grid\n")
+            self.assertEqual(result.err, "mazetool: " + path + ": --goal: goal cell (3, 1) is outside the 2 x 3 grid\n")
 
 
 # Inputs that are no maze in the form given or told: the input, the

@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 from maze_text import read_maze
-from mazetool import Scratch, example, run
+from mazetool import Scratch, choice_text, example, names, run, table
 
 PERFECT = "note: perfect maze: every cell reachable from the start, one path between any two cells"
 
@@ -20,22 +20,31 @@ EXAMPLES = [
 
 WRONG = [
     (["5"], "needs ROWS and COLS"),
-    (["0", "5"], "ROWS must be a whole number from 1 on, not '0'"),
-    (["5", "x"], "COLS must be a whole number from 1 on, not 'x'"),
-    (["-1", "5"], "ROWS cannot be negative, not '-1'"),
-    (["5", "-0"], "COLS must be a whole number from 1 on, not '-0'"),
-    (["5", "-99999999999999999999"], "COLS cannot be negative, not '-99999999999999999999'"),
+    (["0", "5"], "ROWS must be a whole number from 1 to 4194304, not '0'"),
+    (["5", "x"], "COLS must be a whole number from 1 to 4194304, not 'x'"),
+    (["-1", "5"], "ROWS must be a whole number from 1 to 4194304, not '-1'"),
+    (["5", "-0"], "COLS must be a whole number from 1 to 4194304, not '-0'"),
+    (["5", "-99999999999999999999"], "COLS must be a whole number from 1 to 4194304, not '-99999999999999999999'"),
+    # Past the size rule's limits the size rule tells, with the limit; past
+    # 64 bits no grid is that large.
+    (["16777216", "1"], "grid size 16777216 x 1 has a side longer than the limit of 4194304 cells"),
+    (["4096", "4097"], "4096 x 4097 cells exceeds the limit of 16777216 cells"),
+    (["16777217", "1"], "16777217 x 1 cells exceeds the limit of 16777216 cells"),
+    (["4294967297", "1"], "4294967297 x 1 cells exceeds the limit of 16777216 cells"),
+    (["99999999999999999999", "1"], "ROWS must be a whole number from 1 to 4194304, not '99999999999999999999'"),
+    (["2", "2", "--start", "5000000", "1"], "start cell (5000000, 1) is outside the 2 x 2 grid"),
     (["5", "5", "6"], "takes ROWS and COLS only, not also '6'"),
     (["5000", "5000"], "5000 x 5000 cells exceeds the limit of 16777216 cells"),
     (["4194305", "1"], "grid size 4194305 x 1 has a side longer than the limit of 4194304 cells"),
-    (["5", "5", "--algorithm", "prim"], "--algorithm needs backtracker, kruskal or wilson, not 'prim'"),
+    (["5", "5", "--algorithm", "nosuch"],
+     "--algorithm needs %s, not 'nosuch'" % choice_text(names(table("algorithms")))),
     (["5", "5", "--seed", "-1"], "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"),
     (["5", "5", "--seed", "-h"], "--seed needs a whole number from 0 to 18446744073709551615, not '-h'"),
     (["5", "5", "--seed=--help"], "--seed needs a whole number from 0 to 18446744073709551615, not '--help'"),
     (["5", "5", "--braid", "1.5"], "--braid needs a fraction from 0 to 1, not '1.5'"),
     (["5", "5", "--braid", " 0.5"], "--braid needs a fraction from 0 to 1, not ' 0.5'"),
     (["3", "3", "--start", "4", "1"], "start cell (4, 1) is outside the 3 x 3 grid"),
-    (["3", "3", "--start", "1", "-h"], "--start needs a row and a column counted from 1, not '-h'"),
+    (["3", "3", "--start", "1", "-h"], "--start needs a row and a column, each a whole number from 1 to 4194304, not '-h'"),
     (["3", "3", "--goal", "1"], "option --goal needs 2 values (R C)"),
     (["3", "3", "--size"], "unknown option '--size'"),
     (["2", "2097152", "--algorithm", "wilson"],
@@ -54,7 +63,7 @@ def dead_ends(text):
 class Generate(unittest.TestCase):
     def test_every_algorithm_makes_a_perfect_enclosed_consistent_maze(self):
         with Scratch() as scratch:
-            for algorithm in ("backtracker", "kruskal", "wilson"):
+            for algorithm in names(table("algorithms"), "perfect"):
                 for seed in (0, 7, 2**64 - 1):
                     for rows, cols in ((1, 1), (1, 9), (9, 1), (12, 17)):
                         with self.subTest(algorithm=algorithm, seed=seed, size=(rows, cols)):
@@ -79,7 +88,7 @@ class Generate(unittest.TestCase):
         self.assertRegex(text, r"\A2 3\n[01]{4} [01]{4} [01]{4}\n[01]{4} [01]{4} [01]{4}\n2 1 1 3\n\Z")
 
     def test_same_seed_gives_the_same_bytes(self):
-        for algorithm in ("backtracker", "kruskal", "wilson"):
+        for algorithm in names(table("algorithms")):
             with self.subTest(algorithm=algorithm):
                 first = run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, "--braid", 0.4).out
                 self.assertEqual(run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, "--braid", 0.4).out, first)

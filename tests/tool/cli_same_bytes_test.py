@@ -13,9 +13,9 @@ import hashlib
 import os
 import unittest
 
-from mazetool import Scratch, run
+from mazetool import Scratch, names, run, table
 
-ALGORITHMS = ("backtracker", "kruskal", "wilson")
+ALGORITHMS = names(table("algorithms"))
 SEEDS = (0, 1, 42, 2**64 - 1)
 SIZES = ((1, 1), (1, 40), (40, 1), (2, 50), (7, 9), (33, 64), (200, 300))
 

@@ -21,8 +21,8 @@ NO_PATH = [
     ("goal-unreachable.maze", "no path: the goal (1, 2) cannot be reached from the start (1, 1)"),
     # The same one-way side, going west: blocked.
     ("one-way-back.maze", "no path: the goal (1, 1) cannot be reached from the start (1, 2)"),
-    ("goal-outside.maze", "no path: the goal (1, 3) is outside the grid"),
-    ("start-outside.maze", "no path: the start (0, 1) is outside the grid"),
+    ("goal-outside.maze", "no path: goal cell (1, 3) is outside the 1 x 2 grid"),
+    ("start-outside.maze", "no path: start cell (0, 1) is outside the 1 x 2 grid"),
 ]
 
 FORK_DRAWN = """\

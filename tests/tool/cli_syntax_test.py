@@ -6,7 +6,7 @@ import os
 import subprocess
 import unittest
 
-from mazetool import Scratch, fixture, run
+from mazetool import Scratch, choice_text, fixture, names, run, table
 
 # Every option of each command, and the default its help names (None: none).
 OPTIONS = {
@@ -134,7 +134,7 @@ class Spellings(unittest.TestCase):
 # bytes a message quotes are written out: \\t, \\r, \\n, \\xHH.
 QUOTED_BYTES = [
     ([b"gen", b"3", b"3", b"--algorithm", b"a\r\tb"],
-     b"mazetool: gen: --algorithm needs backtracker, kruskal or wilson, not 'a\\r\\tb'"),
+     b"mazetool: gen: --algorithm needs %s, not 'a\\r\\tb'" % choice_text(names(table("algorithms"))).encode()),
     ([b"gen", b"3", b"3", b"--seed", b"\xe2"],
      b"mazetool: gen: --seed needs a whole number from 0 to 18446744073709551615, not '\\xe2'"),
     ([b"gen", b"3", b"3", b"--bogus\x1b[2J"], b"mazetool: gen: unknown option '--bogus\\x1b[2J'"),

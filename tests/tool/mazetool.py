@@ -45,6 +45,30 @@ def run(*args, timeout=60, input=None, stdin=None, stdout=subprocess.PIPE, binar
     return Result(done.returncode, done.stdout, err)
 
 
+def table(name):
+    """A table of the tool's (algorithms, forms, checks) as the tool lists
+    it: (name, set of properties) a row, in its order. Tests walk these
+    rather than naming the rows, so a new row is tested once it exists."""
+    listed = run("--list-" + name)
+    if listed.status != 0:
+        raise RuntimeError("mazetool --list-%s: %r" % (name, listed))
+    rows = []
+    for line in listed.out.splitlines():
+        row, _, properties = line.partition("\t")
+        rows.append((row, set(properties.split())))
+    return rows
+
+
+def names(rows, having=None):
+    """The names of the rows, of those with the property `having` if given."""
+    return [row for row, properties in rows if having is None or having in properties]
+
+
+def choice_text(words):
+    """"a, b or c", as the tool lists the words an option takes."""
+    return ", ".join(words[:-1]) + " or " + words[-1] if len(words) > 1 else words[0]
+
+
 def fixture(name):
     return os.path.join(os.environ["TOOL_FIXTURES"], name)
 

@@ -28,7 +28,7 @@ int run(const Invocation& invocation)
 {
     const Subcommand& command = *invocation.command;
     try {
-        return command.run(invocation.arguments, Stage::all);
+        return command.run(invocation.arguments.options, Stage::all);
     } catch (const UsageProblem& problem) {
         printError(std::string(command.syntax.name) + ": " + problem.what());
         std::cerr << usageAfterProblem(&command);

@@ -53,7 +53,7 @@ std::uint64_t connectedParts(const Maze& maze, const Grid& grid)
 
 } // namespace
 
-Survey survey(const Maze& maze, const Reach* fromStart, std::size_t listed)
+Survey survey(const Maze& maze, const ReachableCells* fromStart, std::size_t listed)
 {
     Survey found;
     const Grid grid(maze);
@@ -100,20 +100,4 @@ Survey survey(const Maze& maze, const Reach* fromStart, std::size_t listed)
     }
     found.loops = links + parts - grid.size();
     return found;
-}
-
-std::uint64_t countDisagreements(const Maze& maze)
-{
-    std::uint64_t count = 0;
-    for (int r = 0; r < maze.rows; ++r) {
-        const Cell* row = maze.cells[r];
-        const Cell* below = r + 1 < maze.rows ? maze.cells[r + 1] : nullptr;
-        for (int c = 0; c < maze.cols; ++c) {
-            if (c + 1 < maze.cols)
-                count += (row[c].east != 0) != (row[c + 1].west != 0) ? 1 : 0;
-            if (r + 1 < maze.rows)
-                count += (row[c].south != 0) != (below[c].north != 0) ? 1 : 0;
-        }
-    }
-    return count;
 }

@@ -5,7 +5,7 @@
 
 #include "maze/grid.h"
 #include "maze/maze.h"
-#include "tools/mazetool/analysis/path_finder.h"
+#include "tools/mazetool/analysis/reachable_cells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,4 @@ struct Survey {
 // no search of their own.
 // At most `listed` disagreements are kept, so a maze whose every side
 // disagrees needs no memory for them; all are counted.
-Survey survey(const Maze& maze, const Reach* fromStart = nullptr, std::size_t listed = SIZE_MAX);
-
-// How many shared sides have copies that differ: survey's disagreements,
-// counted without listing them.
-std::uint64_t countDisagreements(const Maze& maze);
+Survey survey(const Maze& maze, const ReachableCells* fromStart = nullptr, std::size_t listed = SIZE_MAX);

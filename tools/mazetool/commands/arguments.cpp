@@ -41,20 +41,13 @@ std::string operandList(const std::vector<OperandSyntax>& operands, bool require
     return text;
 }
 
-bool accepted(const ValueRule& rule, const std::string& word)
-{
-    if (rule.accepts != nullptr)
-        return rule.accepts(word);
-    const std::vector<std::string> choices = choiceList(rule);
-    return choices.empty() || std::find(choices.begin(), choices.end(), word) != choices.end();
-}
-
 class Reader {
 public:
-    Reader(const CommandSyntax& command, const std::vector<std::string>& words)
+    Reader(const CommandSyntax& command, const Words& words)
         : command_(command)
         , words_(words)
     {
+        reading_.arguments.options = command_.freshOptions();
     }
 
     CommandLineReading read()
@@ -73,6 +66,8 @@ public:
         }
         if (!reading_.help && reading_.problem.empty())
             checkOperandCount();
+        if (!reading_.help && reading_.problem.empty())
+            storeOperands();
         return std::move(reading_);
     }
 
@@ -86,6 +81,19 @@ private:
             return;
         }
         reading_.arguments.operands.push_back(word);
+    }
+
+    // Operands are stored once every word is read, so that a request for
+    // help anywhere is one whatever the operands are.
+    void storeOperands()
+    {
+        const Words& operands = reading_.arguments.operands;
+        for (std::size_t i = 0; i < operands.size() && reading_.problem.empty(); ++i) {
+            const OperandSyntax& operand = command_.operands[i];
+            if (operand.store(reading_.arguments.options, { operands[i] }) != 1)
+                fail(std::string(operand.name) + " must be " + wantedText(operand.rule) + ", not "
+                    + quoted(operands[i]));
+        }
     }
 
     void longOption(const std::string& word)
@@ -148,7 +156,7 @@ private:
 
     // The option's values: those already at hand, then the next words.
     // Messages name the option as it was typed.
-    void takeValues(const OptionSyntax& option, const std::string& typed, std::vector<std::string> values)
+    void takeValues(const OptionSyntax& option, const std::string& typed, Words values)
     {
         const std::size_t wanted = valueCount(option);
         while (values.size() < wanted) {
@@ -159,11 +167,10 @@ private:
             }
             values.push_back(words_[next_++]);
         }
-        for (const std::string& value : values) {
-            if (!accepted(option.rule, value)) {
-                fail(typed + " needs " + wantedText(option.rule) + ", not " + quoted(value));
-                return;
-            }
+        const std::size_t wrong = option.store(reading_.arguments.options, values);
+        if (wrong < values.size()) {
+            fail(typed + " needs " + wantedText(option.rule) + ", not " + quoted(values[wrong]));
+            return;
         }
         reading_.arguments.given.push_back({ &option, std::move(values) });
     }
@@ -179,7 +186,7 @@ private:
     void fail(std::string message) { reading_.problem = std::move(message); }
 
     const CommandSyntax& command_;
-    const std::vector<std::string>& words_;
+    const Words& words_;
     std::size_t next_ = 0;
     CommandLineReading reading_;
 };
@@ -201,36 +208,18 @@ std::size_t valueCount(const OptionSyntax& option)
     return 1 + static_cast<std::size_t>(std::count(names.begin(), names.end(), ' '));
 }
 
-std::vector<std::string> choiceList(const ValueRule& rule)
-{
-    std::vector<std::string> choices;
-    std::string word;
-    for (const char* c = rule.choices;; ++c) {
-        if (*c == ' ' || *c == '\0') {
-            if (!word.empty())
-                choices.push_back(word);
-            word.clear();
-            if (*c == '\0')
-                break;
-        } else {
-            word += *c;
-        }
-    }
-    return choices;
-}
-
 std::string wantedText(const ValueRule& rule)
 {
-    if (rule.wants != nullptr)
-        return rule.wants;
-    const std::vector<std::string> choices = choiceList(rule);
+    if (rule.choices.empty())
+        return rule.wants.empty() ? "a value" : rule.wants;
+    const std::vector<std::string>& choices = rule.choices;
     std::string text;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0)
             text += i + 1 == choices.size() ? " or " : ", ";
         text += choices[i];
     }
-    return text.empty() ? "a value" : text;
+    return text;
 }
 
 bool isNamed(const OptionSyntax& option, const std::string& name)
@@ -246,16 +235,7 @@ bool ParsedArguments::has(const std::string& name) const
         given.begin(), given.end(), [&name](const Given& entry) { return isNamed(*entry.option, name); });
 }
 
-std::string ParsedArguments::value(const std::string& name, std::size_t i, const std::string& otherwise) const
-{
-    for (auto entry = given.rbegin(); entry != given.rend(); ++entry) {
-        if (isNamed(*entry->option, name))
-            return i < entry->values.size() ? entry->values[i] : otherwise;
-    }
-    return otherwise;
-}
-
-CommandLineReading readCommandLine(const CommandSyntax& command, const std::vector<std::string>& words)
+CommandLineReading readCommandLine(const CommandSyntax& command, const Words& words)
 {
     return Reader(command, words).read();
 }

@@ -1,7 +1,9 @@
-// Reading a command's words by its table of options: POSIX utility syntax
-// with GNU long options. Each command describes its operands and options
-// once, in static tables (see commands.cpp and each command's file); the
-// parser, --help and the bash completion are all made from them.
+// Reading a command's words by its table of operands and options: POSIX
+// utility syntax with GNU long options. Each command describes its operands
+// and options once, in a table whose rows bind each one to a field of the
+// command's options value (see option_rows.h); the parser stores every word
+// there as it reads it, and --help and the bash completion are made from the
+// same rows.
 //
 // The syntax read:
 //   --name VALUE, --name=VALUE   a long option; an option of two values takes
@@ -17,23 +19,28 @@
 // where an option can stand.
 #pragma once
 
+#include <any>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-// What an option's value may be: any word when both `accepts` and
-// `choices` are empty, else a word `accepts` takes or one of `choices`.
+using Words = std::vector<std::string>;
+
+// What the words of an option or operand may be, in words for the messages
+// and --help ("a whole number from 0 to 18446744073709551615"), and for the
+// shell: the only words accepted, when there is such a list, or whether a
+// file name goes there.
 struct ValueRule {
-    bool (*accepts)(const std::string& word) = nullptr;
-    // The values accepted, in words for the messages and --help:
-    // "a whole number from 0 to 18446744073709551615". Made from `choices`
-    // when null.
-    const char* wants = nullptr;
-    // The only words accepted (when `accepts` is null), space-separated;
-    // the shell completes them.
-    const char* choices = "";
-    bool isPath = false; // the shell completes file names
+    std::string wants;
+    std::vector<std::string> choices;
+    bool isPath = false;
 };
+
+// Reads `words` into their field of a command's options value (a std::any
+// holding the command's own options type). Returns the index of the first
+// word not accepted, or words.size() when all were stored.
+using StoreWords = std::function<std::size_t(std::any& options, const Words& words)>;
 
 struct OptionSyntax {
     const char* longName = nullptr; // "seed" for --seed; null when there is none
@@ -41,51 +48,52 @@ struct OptionSyntax {
     // The names of its values as --help shows them ("N", "R C"); null for a
     // flag. Their count is the number of words the option takes.
     const char* valueNames = nullptr;
-    const char* help = ""; // one line: what it does
-    const char* defaultText = nullptr; // what holds without it; null for none
+    std::string help; // one line: what it does
+    std::string defaultText; // what holds without it; empty for none
     ValueRule rule;
+    StoreWords store;
 };
 
 struct OperandSyntax {
     const char* name = ""; // "FILE", "ROWS"
-    const char* help = "";
+    std::string help;
     bool optional = false; // only the last operands may be optional
-    bool isPath = false;
+    ValueRule rule;
+    StoreWords store;
 };
 
-// One command: its name, what it does in a line, and its tables.
+// One command: its name, what it does in a line, its tables, and a fresh
+// options value holding every default, for the words to be stored in.
 struct CommandSyntax {
     const char* name = "";
-    const char* summary = "";
+    std::string summary;
     std::vector<OperandSyntax> operands;
     std::vector<OptionSyntax> options;
+    std::function<std::any()> freshOptions;
 };
 
 // The option's name as the user writes it: "--seed", or "-o" when it has
 // no long name.
 std::string optionName(const OptionSyntax& option);
 std::size_t valueCount(const OptionSyntax& option);
-std::vector<std::string> choiceList(const ValueRule& rule);
-// The values accepted, in words: `wants`, or "a, b or c" from the choices.
+// The values accepted, in words: "a, b or c" from the choices, else `wants`.
 std::string wantedText(const ValueRule& rule);
 // Whether `name` ("--output" or "-o") names `option`.
 bool isNamed(const OptionSyntax& option, const std::string& name);
 
-// The words of a command after reading: operands in order, and the last
-// values of each option given.
+// The words of a command after reading: the options value they were stored
+// in, and for the record the operands and the options given, as typed.
 struct ParsedArguments {
     struct Given {
         const OptionSyntax* option = nullptr;
-        std::vector<std::string> values;
+        Words values;
     };
-    std::vector<std::string> operands;
+    std::any options; // the command's options type
+    Words operands;
     std::vector<Given> given; // in the order given
 
-    // By either of its names: whether it was given, and its last values.
+    // Whether the option of that name ("--seed" or "-o") was given.
     bool has(const std::string& name) const;
-    // The i-th value of the last time `name` was given; `otherwise` when it
-    // was not given.
-    std::string value(const std::string& name, std::size_t i = 0, const std::string& otherwise = std::string()) const;
 };
 
 struct CommandLineReading {
@@ -96,5 +104,5 @@ struct CommandLineReading {
 
 // Reads `words` (those after the command's name) by `command`'s tables.
 // Stops at the first wrong word, or at a request for help, before which
-// every word was fine. Values are checked by their rule as they are read.
-CommandLineReading readCommandLine(const CommandSyntax& command, const std::vector<std::string>& words);
+// every word was fine. Values are stored by their rows as they are read.
+CommandLineReading readCommandLine(const CommandSyntax& command, const Words& words);

@@ -5,8 +5,10 @@
 #include "tools/mazetool/commands/completion.h"
 #include "tools/mazetool/commands/help_text.h"
 #include "tools/mazetool/commands/messages.h"
+#include "tools/mazetool/commands/table_listing.h"
 
 #include <iostream>
+#include <optional>
 
 const std::vector<const Subcommand*>& subcommands()
 {
@@ -21,6 +23,9 @@ const std::vector<ProgramOption>& programOptions()
         { { "-h", "--help" }, "show this help and exit", false, summaryHelp },
         { { "--version" }, "show the version and exit", false, versionText },
         { { "--completion-script" }, "print the bash completion", true, completionScript },
+        { { "--list-algorithms" }, "list the algorithm table", true, algorithmListing },
+        { { "--list-forms" }, "list the form table", true, formListing },
+        { { "--list-checks" }, "list the check table", true, checkListing },
     };
     return all;
 }
@@ -47,41 +52,60 @@ int fileError(const std::string& message)
 
 namespace {
 
-int runHelp(const ParsedArguments& args, Stage stage)
+struct HelpOptions {
+    std::optional<std::string> command;
+};
+
+int runHelp(const HelpOptions& options, Stage stage)
 {
     const Subcommand* about = nullptr;
-    if (!args.operands.empty()) {
-        about = findSubcommand(args.operands[0]);
+    if (options.command) {
+        about = findSubcommand(*options.command);
         if (about == nullptr)
-            throw UsageProblem("unknown command '" + args.operands[0] + "'");
+            throw UsageProblem("unknown command '" + *options.command + "'");
     }
-    if (stage == Stage::readOnly)
+    if (stage == Stage::argumentsOnly)
         return statusGood;
     std::cout << (about == nullptr ? summaryHelp() : commandHelp(about->syntax));
     return statusGood;
 }
 
-int runVersion(const ParsedArguments& /*args*/, Stage stage)
+struct VersionOptions {};
+
+int runVersion(const VersionOptions& /*options*/, Stage stage)
 {
     if (stage == Stage::all)
         std::cout << versionText();
     return statusGood;
 }
 
+// The COMMAND operand: any word, an unknown one told as such; the shell
+// completes the commands' names (completion.cpp).
+OperandSyntax commandOperand()
+{
+    OperandSyntax row
+        = operand("COMMAND", "the command to explain (default: all of them, in brief)", &HelpOptions::command, true);
+    row.rule = { "a command", {}, false };
+    return row;
+}
+
 } // namespace
 
 const Subcommand& helpCommand()
 {
-    static const Subcommand command
-        = { { "help", "Shows the usage of mazetool, or every option of one COMMAND.",
-                { { "COMMAND", "the command to explain (default: all of them, in brief)", true } }, {} },
-              runHelp };
+    static const Subcommand command = {
+        commandSyntax<HelpOptions>(
+            "help", "Shows the usage of mazetool, or every option of one COMMAND.", { commandOperand() }, {}),
+        runWith<HelpOptions, runHelp>,
+    };
     return command;
 }
 
 const Subcommand& versionCommand()
 {
-    static const Subcommand command
-        = { { "version", "Shows the version of mazetool, as --version does.", {}, {} }, runVersion };
+    static const Subcommand command = {
+        commandSyntax<VersionOptions>("version", "Shows the version of mazetool, as --version does.", {}, {}),
+        runWith<VersionOptions, runVersion>,
+    };
     return command;
 }

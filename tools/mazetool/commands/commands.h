@@ -3,21 +3,31 @@
 #pragma once
 
 #include "tools/mazetool/commands/arguments.h"
+#include "tools/mazetool/commands/option_rows.h"
 
+#include <any>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-// How far a command goes: `readOnly` reads and checks the arguments and
-// stops before any work (the argument fuzz target runs commands so), `all`
-// does the work.
-enum class Stage { readOnly, all };
+// How far a command goes: `argumentsOnly` checks the arguments and stops
+// before any work (the argument fuzz target runs commands so), `all` does
+// the work.
+enum class Stage { argumentsOnly, all };
 
 struct Subcommand {
     CommandSyntax syntax;
+    // Runs with the options value the syntax's rows filled (see runWith).
     // Returns the exit status, or throws UsageProblem.
-    int (*run)(const ParsedArguments& args, Stage stage) = nullptr;
+    int (*run)(const std::any& options, Stage stage) = nullptr;
 };
+
+// A command's run function for its own options type.
+template <typename Options, int (*runCommand)(const Options&, Stage)>
+int runWith(const std::any& options, Stage stage)
+{
+    return runCommand(std::any_cast<const Options&>(options), stage);
+}
 
 // Arguments that are wrong together, found by a command after they were read
 // (a size out of range, two options that exclude each other). The place
@@ -61,7 +71,10 @@ constexpr int statusGood = 0;
 constexpr int statusWarning = 1; // check found faults; solve found no path
 constexpr int statusFailure = 2; // bad arguments, or input that is no maze
 
-// What several commands share: a file name as a value, and -o.
-inline constexpr ValueRule anyPath = { nullptr, "a file name", "", true };
-inline constexpr OptionSyntax outputOption = { "output", 'o', "FILE",
-    "write the result to FILE, whole or not at all; - for standard output", "standard output", anyPath };
+// -o, which every command with a product has, into its field `output`.
+template <typename Options>
+OptionSyntax outputOption()
+{
+    return option("output", 'o', "FILE", "write the result to FILE, whole or not at all; - for standard output",
+        &Options::output, "standard output");
+}

@@ -48,8 +48,8 @@ std::string commandCase(const Subcommand& command)
         counts += "            " + alternatives + ") skip=" + std::to_string(valueCount(option)) + " ;;\n";
         if (option.rule.isPath)
             values += "            " + alternatives + ") _mazetool_files ;;\n";
-        else if (*option.rule.choices != '\0')
-            values += "            " + alternatives + ") _mazetool_words '" + option.rule.choices + "' ;;\n";
+        else if (!option.rule.choices.empty())
+            values += "            " + alternatives + ") _mazetool_words '" + join(option.rule.choices) + "' ;;\n";
         else
             values += "            " + alternatives + ") ;;\n";
     }
@@ -60,7 +60,7 @@ std::string commandCase(const Subcommand& command)
         for (const Subcommand* other : subcommands())
             commandNames.emplace_back(other->syntax.name);
         operands = "_mazetool_words '" + join(commandNames) + "'";
-    } else if (!syntax.operands.empty() && syntax.operands[0].isPath) {
+    } else if (!syntax.operands.empty() && syntax.operands[0].rule.isPath) {
         operands = "_mazetool_files";
     } else {
         operands = ":";

@@ -4,126 +4,74 @@
 #include "maze/messages.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
-#include "tools/mazetool/commands/numbers.h"
+#include "tools/mazetool/commands/option_rows.h"
 #include "tools/mazetool/formats/maze_writer.h"
 #include "tools/mazetool/generators/generate.h"
 
 #include <iostream>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace {
 
-bool isSeed(const std::string& word)
-{
-    std::uint64_t seed = 0;
-    return parseUnsigned(word, seed);
-}
-
-bool isFraction(const std::string& word)
-{
-    double fraction = 0;
-    return parseReal(word, fraction) && fraction >= 0 && fraction <= 1;
-}
-
-bool isCellNumber(const std::string& word)
-{
-    long long number = 0;
-    return parseInteger(word, 1, Maze::maxCells, number);
-}
-
-const ValueRule cellNumber = { isCellNumber, "a row and a column counted from 1" };
-
 struct GenOptions {
-    long long rows = 0;
-    long long cols = 0;
-    Algorithm algorithm = Algorithm::backtracker;
-    bool seeded = false;
-    std::uint64_t seed = 0;
-    double braid = 0;
-    long long start[2] = { 1, 1 };
-    long long goal[2] = { 0, 0 }; // 0: the bottom-right cell
+    GridCount rows;
+    GridCount cols;
+    const Algorithm* algorithm = algorithms().front();
+    std::optional<std::uint64_t> seed;
+    Fraction braid;
+    CellNumber start { 1, 1 };
+    std::optional<CellNumber> goal; // the bottom-right cell when not given
     std::string output;
 };
 
-long long readSize(const std::string& name, const std::string& word)
+// The checks that need more than one value.
+void checkOptions(const GenOptions& options)
 {
-    long long size = 0;
-    if (parseInteger(word, 1, Maze::maxCells, size))
-        return size;
-    // "-0" is no negative number; "-99999999999999999999" is one.
-    const bool negative = word.size() > 1 && word[0] == '-'
-        && word.find_first_not_of("0123456789", 1) == std::string::npos
-        && word.find_first_not_of('0', 1) != std::string::npos;
-    if (negative)
-        throw UsageProblem(name + " cannot be negative, not '" + word + "'");
-    throw UsageProblem(name + " must be a whole number from 1 on, not '" + word + "'");
+    const long long rows = options.rows.value;
+    const long long cols = options.cols.value;
+    if (const SizeProblem size = checkGridSize(rows, cols); size != SizeProblem::none)
+        throw UsageProblem(sizeProblemText(size, rows, cols));
+    if (const std::string refusal = refusalOf(*options.algorithm, rows, cols); !refusal.empty())
+        throw UsageProblem(refusal);
+    const CellNumber goal = options.goal.value_or(CellNumber { rows, cols });
+    for (const auto& [which, cell] : { std::pair { "start", options.start }, std::pair { "goal", goal } }) {
+        if (!inGrid(cell.row, cell.col, rows, cols))
+            throw UsageProblem(outsideGridText(which, cell.row, cell.col, rows, cols));
+    }
 }
 
-// The options the table has read, as numbers, and the checks that need
-// more than one of them.
-GenOptions readOptions(const ParsedArguments& args)
+int runGen(const GenOptions& options, Stage stage)
 {
-    GenOptions options;
-    options.rows = readSize("ROWS", args.operands[0]);
-    options.cols = readSize("COLS", args.operands[1]);
-    // Every value has passed its rule, so it reads.
-    parseAlgorithm(args.value("--algorithm", 0, "backtracker"), options.algorithm);
-    options.seeded = args.has("--seed");
-    if (options.seeded)
-        parseUnsigned(args.value("--seed"), options.seed);
-    if (args.has("--braid"))
-        parseReal(args.value("--braid"), options.braid);
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (args.has("--start"))
-            parseInteger(args.value("--start", i), 1, Maze::maxCells, options.start[i]);
-        if (args.has("--goal"))
-            parseInteger(args.value("--goal", i), 1, Maze::maxCells, options.goal[i]);
-    }
-    options.output = args.value("--output");
-    if (const SizeProblem size = checkGridSize(options.rows, options.cols); size != SizeProblem::none)
-        throw UsageProblem(sizeProblemText(size, options.rows, options.cols));
-    if (options.algorithm == Algorithm::wilson) {
-        if (const std::string refusal = wilsonRefusal(options.rows, options.cols); !refusal.empty())
-            throw UsageProblem(refusal);
-    }
-    if (options.goal[0] == 0) {
-        options.goal[0] = options.rows;
-        options.goal[1] = options.cols;
-    }
-    for (const long long* cell : { options.start, options.goal }) {
-        if (!inGrid(cell[0], cell[1], options.rows, options.cols))
-            throw UsageProblem(outsideGridText(
-                cell == options.start ? "start" : "goal", cell[0], cell[1], options.rows, options.cols));
-    }
-    return options;
-}
-
-int runGen(const ParsedArguments& args, Stage stage)
-{
-    GenOptions options = readOptions(args);
-    if (stage == Stage::readOnly)
+    checkOptions(options);
+    if (stage == Stage::argumentsOnly)
         return statusGood;
-    if (!options.seeded) {
+    std::uint64_t seed = 0;
+    if (options.seed) {
+        seed = *options.seed;
+    } else {
         // A seed of its own each run, told so that the maze can be made again.
         std::random_device device;
-        options.seed = (static_cast<std::uint64_t>(device()) << 32U) ^ device();
-        std::cerr << "mazetool gen: seed " << options.seed << '\n';
+        seed = (static_cast<std::uint64_t>(device()) << 32U) ^ device();
+        std::cerr << "mazetool gen: seed " << seed << '\n';
     }
 
-    setMemoryUse("a " + sizeName(options.rows, options.cols) + " maze");
-    const MazeFileHead head { static_cast<int>(options.rows), static_cast<int>(options.cols),
-        static_cast<int>(options.start[0]), static_cast<int>(options.start[1]), static_cast<int>(options.goal[0]),
-        static_cast<int>(options.goal[1]) };
-    Random random(options.seed);
+    const auto rows = static_cast<int>(options.rows.value);
+    const auto cols = static_cast<int>(options.cols.value);
+    const CellNumber goal = options.goal.value_or(CellNumber { rows, cols });
+    setMemoryUse("a " + sizeName(rows, cols) + " maze");
+    const MazeFileHead head { rows, cols, static_cast<int>(options.start.row), static_cast<int>(options.start.col),
+        static_cast<int>(goal.row), static_cast<int>(goal.col) };
+    Random random(seed);
     Output out;
-    if (options.braid > 0) {
+    if (options.braid.value > 0) {
         // Braiding looks at the cells around each dead end: the maze is held whole.
         Maze maze;
-        if (!maze.setSize(head.rows, head.cols))
-            return fileError(noMemoryText(options.rows, options.cols));
-        carvePerfectMaze(maze, options.algorithm, random);
-        braid(maze, options.braid, random);
+        if (!maze.setSize(rows, cols))
+            return fileError(noMemoryText(rows, cols));
+        carvePerfectMaze(maze, *options.algorithm, random);
+        braid(maze, options.braid.value, random);
         if (!out.open(options.output))
             return fileError(out.problem());
         writeMazeFile(
@@ -131,11 +79,11 @@ int runGen(const ParsedArguments& args, Stage stage)
     } else {
         // A perfect maze goes from its carved sides to the file a row at a
         // time, without the cells' four bytes each.
-        CarvedSides carved(head.rows, head.cols);
-        carvePerfect(carved, options.algorithm, random);
+        CarvedSides carved(rows, cols);
+        carvePerfect(carved, *options.algorithm, random);
         if (!out.open(options.output))
             return fileError(out.problem());
-        std::vector<Cell> row(static_cast<std::size_t>(head.cols));
+        std::vector<Cell> row(static_cast<std::size_t>(cols));
         writeMazeFile(
             head,
             [&](int r) -> const Cell* {
@@ -149,33 +97,39 @@ int runGen(const ParsedArguments& args, Stage stage)
     return statusGood;
 }
 
-} // namespace
+// "how to carve: backtracker long winding corridors, kruskal ..."
+std::string algorithmHelp()
+{
+    std::string help = "how to carve:";
+    for (const Algorithm* algorithm : algorithms())
+        help
+            += std::string(algorithm == algorithms().front() ? " " : ", ") + algorithm->name + " " + algorithm->texture;
+    return help;
+}
 
-// The help below names the limits in words.
-static_assert(Maze::maxSide == 4194304 && Maze::maxCells == 16777216, "gen's help names the limits");
+} // namespace
 
 const Subcommand& genCommand()
 {
     static const Subcommand command = {
-        { "gen", "Writes a new perfect maze of ROWS x COLS cells as a maze file.",
+        commandSyntax<GenOptions>("gen", "Writes a new perfect maze of ROWS x COLS cells as a maze file.",
             {
-                { "ROWS", "the number of rows, 1 to 4194304" },
-                { "COLS", "the number of columns, 1 to 4194304; at most 16777216 cells in all" },
+                operand("ROWS", "the number of rows, 1 to " + std::to_string(Maze::maxSide), &GenOptions::rows),
+                operand("COLS",
+                    "the number of columns, 1 to " + std::to_string(Maze::maxSide) + "; at most "
+                        + std::to_string(Maze::maxCells) + " cells in all",
+                    &GenOptions::cols),
             },
             {
-                { "algorithm", 0, "NAME",
-                    "how to carve: backtracker long corridors, kruskal short dead ends, wilson "
-                    "every maze equally likely",
-                    "backtracker", { nullptr, nullptr, "backtracker kruskal wilson" } },
-                { "seed", 0, "N", "the same seed makes the same file on every machine",
-                    "drawn at random and told on stderr", { isSeed, "a whole number from 0 to 18446744073709551615" } },
-                { "braid", 0, "P", "open the fraction P of the dead ends into loops", "0",
-                    { isFraction, "a fraction from 0 to 1" } },
-                { "start", 0, "R C", "the start cell", "1 1", cellNumber },
-                { "goal", 0, "R C", "the goal cell", "the bottom-right cell", cellNumber },
-                outputOption,
-            } },
-        runGen
+                choiceOption("algorithm", "NAME", algorithmHelp(), &GenOptions::algorithm, algorithms()),
+                option("seed", 0, "N", "the same seed makes the same file on every machine", &GenOptions::seed,
+                    "drawn at random and told on stderr"),
+                option("braid", 0, "P", "open the fraction P of the dead ends into loops", &GenOptions::braid),
+                option("start", 0, "R C", "the start cell", &GenOptions::start),
+                option("goal", 0, "R C", "the goal cell", &GenOptions::goal, "the bottom-right cell"),
+                outputOption<GenOptions>(),
+            }),
+        runWith<GenOptions, runGen>,
     };
     return command;
 }

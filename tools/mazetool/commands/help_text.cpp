@@ -83,10 +83,10 @@ std::string wrappedSynopsis(const std::string& lead, const std::string& synopsis
 std::string optionHelp(const OptionSyntax& option)
 {
     std::string help = option.help;
-    if (option.rule.accepts != nullptr || *option.rule.choices != '\0')
+    if (option.valueNames != nullptr && !option.rule.isPath)
         help += "; " + wantedText(option.rule);
-    if (option.defaultText != nullptr)
-        help += std::string(" (default: ") + option.defaultText + ")";
+    if (!option.defaultText.empty())
+        help += " (default: " + option.defaultText + ")";
     return help;
 }
 

@@ -24,6 +24,22 @@ const std::string& memoryUse()
     return currentUse();
 }
 
+std::string formList(const std::vector<const MazeForm*>& forms)
+{
+    std::string text;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == forms.size() ? " or " : ", ";
+        text += forms[i]->noun;
+    }
+    return text;
+}
+
+std::string mazeOperandHelp()
+{
+    return "the maze: " + formList(readableForms()) + "; - for standard input";
+}
+
 bool loadForCommand(
     const std::string& path, const ReadRequest& request, Maze& maze, MazeSource& source, Channel channel)
 {

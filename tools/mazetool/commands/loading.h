@@ -7,12 +7,19 @@
 #include "tools/mazetool/formats/maze_reader.h"
 
 #include <string>
+#include <vector>
 
 // Reads `path` ("-" for standard input) into `maze` and tells the reader's
 // messages on `channel`, one a line. A file that cannot be read at all is
 // an error on stderr. Returns false when there is no maze to work on.
 bool loadForCommand(
     const std::string& path, const ReadRequest& request, Maze& maze, MazeSource& source, Channel channel);
+
+// "a maze file, a drawing or a binary map": the forms' nouns, for --help.
+std::string formList(const std::vector<const MazeForm*>& forms);
+
+// What every command's FILE operand says of itself.
+std::string mazeOperandHelp();
 
 // What the tool is doing, for the message when memory runs out ("not
 // enough memory for the 4096 x 4096 maze of 'x.maze'"); empty until a

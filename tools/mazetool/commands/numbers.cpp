@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 bool parseInteger(const std::string& text, long long low, long long high, long long& value)
@@ -39,4 +40,11 @@ bool parseReal(const std::string& text, double& value)
         return false;
     value = parsed;
     return true;
+}
+
+std::string formatNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }

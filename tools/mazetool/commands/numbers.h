@@ -8,3 +8,7 @@
 bool parseInteger(const std::string& text, long long low, long long high, long long& value);
 bool parseUnsigned(const std::string& text, std::uint64_t& value);
 bool parseReal(const std::string& text, double& value); // finite
+
+// `value` as a person writes it: "0", "0.5", "12.25" (at most six significant
+// digits), for defaults in --help.
+std::string formatNumber(double value);

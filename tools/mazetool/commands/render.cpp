@@ -2,37 +2,31 @@
 #include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
-#include "tools/mazetool/commands/numbers.h"
 #include "tools/mazetool/formats/svg_writer.h"
-
-#include <iostream>
 
 namespace {
 
-bool isCellSize(const std::string& word)
-{
-    double pixels = 0;
-    return parseReal(word, pixels) && pixels > 0 && pixels <= 10000;
-}
+struct RenderOptions {
+    std::string file;
+    std::string output;
+    bool solution = false;
+    CellPixels cell;
+};
 
-int runRender(const ParsedArguments& args, Stage stage)
+int runRender(const RenderOptions& options, Stage stage)
 {
-    if (stage == Stage::readOnly)
+    if (stage == Stage::argumentsOnly)
         return statusGood;
-    const std::string& path = args.operands[0];
-    const std::string output = args.value("--output");
-    const bool solution = args.has("--solution");
     SvgLook look;
-    if (args.has("--cell"))
-        parseReal(args.value("--cell"), look.cellPixels);
+    look.cellPixels = options.cell.value;
 
     Maze maze;
     MazeSource source;
-    if (!loadForCommand(path, ReadRequest(), maze, source, Channel::errors))
+    if (!loadForCommand(options.file, ReadRequest(), maze, source, Channel::errors))
         return statusFailure;
     int status = statusGood;
     std::vector<CellIndex> way;
-    if (solution) {
+    if (options.solution) {
         std::string problem;
         way = solveMaze(maze, problem);
         if (way.empty()) {
@@ -41,7 +35,7 @@ int runRender(const ParsedArguments& args, Stage stage)
         }
     }
     Output out;
-    if (!out.open(output))
+    if (!out.open(options.output))
         return fileError(out.problem());
     writeSvg(maze, look, way, out);
     if (!out.close())
@@ -54,15 +48,16 @@ int runRender(const ParsedArguments& args, Stage stage)
 const Subcommand& renderCommand()
 {
     static const Subcommand command = {
-        { "render", "Writes an SVG picture of a maze as the viewer draws it.",
-            { { "FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true } },
+        commandSyntax<RenderOptions>("render", "Writes an SVG picture of a maze as the viewer draws it.",
+            { operand("FILE", mazeOperandHelp(), &RenderOptions::file) },
             {
-                outputOption,
-                { "solution", 0, nullptr, "draw the shortest way from the start to the goal", nullptr, {} },
-                { "cell", 0, "PIXELS", "the size of a cell in the picture", "the longer side of the picture 800 pixels",
-                    { isCellSize, "a size in pixels above 0 and up to 10000" } },
-            } },
-        runRender
+                outputOption<RenderOptions>(),
+                option("solution", 0, nullptr, "draw the shortest way from the start to the goal",
+                    &RenderOptions::solution),
+                option("cell", 0, "PIXELS", "the size of a cell in the picture", &RenderOptions::cell,
+                    "the longer side of the picture 800 pixels"),
+            }),
+        runWith<RenderOptions, runRender>,
     };
     return command;
 }

@@ -6,12 +6,19 @@
 #include "tools/mazetool/commands/loading.h"
 #include "tools/mazetool/formats/posts_writer.h"
 
-#include <iostream>
-
 namespace {
 
-void writeCells(const Grid& grid, const std::vector<CellIndex>& way, Output& out)
+// How solve writes the way it found: a row of its --format table.
+struct WayFormat {
+    const char* name;
+    const char* description;
+    void (*write)(const Maze& maze, const std::vector<CellIndex>& way, Output& out);
+};
+
+// The number of steps, then each cell of the way.
+void writeCells(const Maze& maze, const std::vector<CellIndex>& way, Output& out)
 {
+    const Grid grid(maze);
     std::string text = std::to_string(way.size() - 1) + "\n";
     for (CellIndex cell : way) {
         text += cellName(grid, cell) + "\n";
@@ -23,17 +30,33 @@ void writeCells(const Grid& grid, const std::vector<CellIndex>& way, Output& out
     out.write(text);
 }
 
-int runSolve(const ParsedArguments& args, Stage stage)
+void writeMarkedDrawing(const Maze& maze, const std::vector<CellIndex>& way, Output& out)
 {
-    if (stage == Stage::readOnly)
-        return statusGood;
-    const std::string& path = args.operands[0];
-    const std::string format = args.value("--format", 0, "cells");
-    const std::string output = args.value("--output");
+    writePosts(maze, out, way);
+}
 
+const WayFormat cellsFormat = { "cells", "the number of steps, then each cell of the way", writeCells };
+const WayFormat postsFormat = { "posts", "a drawing with the way marked", writeMarkedDrawing };
+
+const std::vector<const WayFormat*>& wayFormats()
+{
+    static const std::vector<const WayFormat*> rows = { &cellsFormat, &postsFormat };
+    return rows;
+}
+
+struct SolveOptions {
+    std::string file;
+    const WayFormat* format = wayFormats().front();
+    std::string output;
+};
+
+int runSolve(const SolveOptions& options, Stage stage)
+{
+    if (stage == Stage::argumentsOnly)
+        return statusGood;
     Maze maze;
     MazeSource source;
-    if (!loadForCommand(path, ReadRequest(), maze, source, Channel::errors))
+    if (!loadForCommand(options.file, ReadRequest(), maze, source, Channel::errors))
         return statusFailure;
     std::string problem;
     const std::vector<CellIndex> way = solveMaze(maze, problem);
@@ -42,31 +65,35 @@ int runSolve(const ParsedArguments& args, Stage stage)
         return statusWarning;
     }
     Output out;
-    if (!out.open(output))
+    if (!out.open(options.output))
         return fileError(out.problem());
-    if (format == "cells")
-        writeCells(Grid(maze), way, out);
-    else
-        writePosts(maze, out, way);
+    options.format->write(maze, way, out);
     if (!out.close())
         return fileError(out.problem());
     return statusGood;
+}
+
+std::string formatHelp()
+{
+    std::string help;
+    for (const WayFormat* format : wayFormats())
+        help += std::string(help.empty() ? "" : "; ") + format->name + ": " + format->description;
+    return help;
 }
 
 } // namespace
 
 const Subcommand& solveCommand()
 {
-    static const Subcommand command
-        = { { "solve", "Finds a shortest way from the start to the goal under the viewer's movement rules.",
-                { { "FILE", "the maze: a maze file, a drawing or a binary map; - for standard input", false, true } },
-                {
-                    { "format", 0, "NAME",
-                        "cells: the number of steps, then each cell of the way; posts: a drawing "
-                        "with the way marked",
-                        "cells", { nullptr, nullptr, "cells posts" } },
-                    outputOption,
-                } },
-              runSolve };
+    static const Subcommand command = {
+        commandSyntax<SolveOptions>("solve",
+            "Finds a shortest way from the start to the goal under the viewer's movement rules.",
+            { operand("FILE", mazeOperandHelp(), &SolveOptions::file) },
+            {
+                choiceOption("format", "NAME", formatHelp(), &SolveOptions::format, wayFormats()),
+                outputOption<SolveOptions>(),
+            }),
+        runWith<SolveOptions, runSolve>,
+    };
     return command;
 }

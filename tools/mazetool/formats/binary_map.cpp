@@ -3,6 +3,7 @@
 #include "tools/mazetool/formats/binary_map.h"
 
 #include "maze/grid.h"
+#include "maze/grid_size.h"
 
 #include <string>
 
@@ -47,7 +48,8 @@ BinaryMapReading readBinaryMap(std::string_view bytes, Maze& maze)
     }
     const int side = mapSide(bytes.size());
     if (!maze.setSize(side, side)) {
-        reading.error = { 0, 0, "not enough memory for the map's cells", 0 };
+        reading.error = { 0, 0, noMemoryText(side, side), 0 };
+        reading.noMemory = true;
         return reading;
     }
     const Grid grid(maze);

@@ -26,6 +26,7 @@ constexpr std::size_t largeMapBytes = 1024; // 32 x 32
 struct BinaryMapReading {
     bool good = false;
     TextProblem error; // why the bytes are no map, when !good
+    bool noMemory = false; // the error is that the grid could not be allocated
     std::vector<TextProblem> notes; // high bits that were set
 };
 

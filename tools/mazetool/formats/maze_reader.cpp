@@ -1,22 +1,13 @@
-// Telling the form, reading each form within its bound, and settling the
-// start and the goal where the input has none.
+// Opening the input, telling its form, reading it by the form's row, and
+// putting in the start and the goal the command chose.
 #include "tools/mazetool/formats/maze_reader.h"
 
 #include "maze/grid.h"
 #include "maze/messages.h"
-#include "tools/mazetool/formats/binary_map.h"
-#include "tools/mazetool/formats/posts_reader.h"
-#include "tools/mazetool/io/input.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
-
-bool isPrintable(unsigned char c)
-{
-    return c >= 0x20 && c < 0x7F;
-}
 
 // Why the centre cell ((rows + 1) / 2, (cols + 1) / 2) is the goal.
 std::string centreText(int rows, int cols)
@@ -30,166 +21,21 @@ std::string centreText(int rows, int cols)
     return "the centre cell";
 }
 
-class Reading {
-public:
-    Reading(const ReadRequest& request, Maze& maze, MazeSource& source)
-        : request_(request)
-        , maze_(maze)
-        , source_(source)
-    {
-    }
-
-    void run(const std::string& path);
-
-private:
-    void say(const std::string& message, bool warning = true)
-    {
-        source_.messages.push_back({ source_.name + ": " + message, warning });
-    }
-    void say(const TextProblem& problem, bool warning = true)
-    {
-        source_.messages.push_back({ describe(problem, source_.name), warning });
-    }
-    void readMazeFile();
-    void readDrawing();
-    void readBinaryMap();
-    bool readError();
-    void settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal);
-    void applyChoices();
-
-    const ReadRequest& request_;
-    Maze& maze_;
-    Input input_;
-    MazeSource& source_;
-};
-
-bool Reading::readError()
+// The form of `input` by its first bytes, reading no more than the forms
+// still undecided need.
+const MazeForm* formByContent(Input& input)
 {
-    if (input_.error() == 0)
-        return false;
-    source_.failure = "cannot read '" + source_.name + "': " + std::strerror(input_.error());
-    maze_.setSize(0, 0);
-    return true;
-}
-
-void Reading::readMazeFile()
-{
-    // The loader keeps to its own input limit, and says when it met it.
-    if (request_.keepBytes)
-        input_.keepForReplay(source_.bytes);
-    source_.loadProblems = maze_.loadFrom(input_);
-    for (const LoadProblem& problem : source_.loadProblems)
-        source_.messages.push_back({ describe(problem, source_.name), true });
-}
-
-void Reading::readDrawing()
-{
-    // The limit grows as the first line shows the drawing's shape; until a
-    // line end is seen only the first few characters decide it.
-    std::string text;
-    std::uint64_t limit = postsByteLimit("");
-    bool lineEndSeen = false;
-    bool cut = false;
+    std::size_t wanted = 1;
     for (;;) {
-        if (!lineEndSeen) {
-            lineEndSeen = text.find('\n') != std::string::npos;
-            limit = postsByteLimit(
-                lineEndSeen ? std::string_view(text) : std::string_view(text).substr(0, maxCellWidth + 2));
-            // A file's room at once (and one read more, which finds its
-            // end), so the text is never copied to grow.
-            if (lineEndSeen)
-                text.reserve(static_cast<std::size_t>(std::min(input_.sizeHint(), limit + 1)) + Input::bufferSize);
-        }
-        if (text.size() > limit) {
-            cut = true;
-            break;
-        }
-        const std::size_t want
-            = static_cast<std::size_t>(std::min<std::uint64_t>(limit + 1 - text.size(), Input::bufferSize));
-        const std::size_t old = text.size();
-        text.resize(old + want);
-        const std::size_t got = input_.read(&text[old], want);
-        text.resize(old + got);
-        if (got == 0)
-            break;
-    }
-    if (readError())
-        return;
-    const long long cells = lineEndSeen ? cellsInPostsRow(std::string_view(text.data(), text.find('\n'))) : 0;
-    if (cut && cells > 0) {
-        // No drawing that starts so is this long; what the parser would say
-        // of the text cut short would mislead.
-        const auto lines = std::count(text.begin(), text.end(), '\n');
-        say(TextProblem { lines + 1, 1,
-            "the drawing goes on past " + std::to_string(limit) + " bytes, more than any drawing whose first row is "
-                + std::to_string(cells) + (cells == 1 ? " cell" : " cells") + " needs" });
-        return;
-    }
-    const PostsReading reading = readPosts(text, maze_);
-    if (!reading.good) {
-        say(reading.error);
-        return;
-    }
-    if (cut) {
-        // Every cut text is refused above; this guards the limit's promise.
-        maze_.setSize(0, 0);
-        say("the drawing goes on past " + std::to_string(limit)
-            + " bytes, more than a drawing of the largest grid needs");
-        return;
-    }
-    for (const TextProblem& note : reading.notes)
-        say(note, false);
-    source_.cellWidth = reading.cellWidth;
-    source_.goalMarked = reading.goalMarked;
-    source_.goalLine = reading.goalMark.line;
-    source_.goalColumn = reading.goalMark.column;
-    settleStartAndGoal(reading.startMarked, reading.goalMarked, "no 'S' in the drawing", "no 'G' in the drawing");
-}
-
-void Reading::readBinaryMap()
-{
-    std::string bytes(largeMapBytes + 1, '\0');
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const std::size_t got = input_.read(&bytes[size], bytes.size() - size);
-        if (got == 0)
-            break;
-        size += got;
-    }
-    if (readError())
-        return;
-    bytes.resize(size);
-    const BinaryMapReading reading = ::readBinaryMap(bytes, maze_);
-    if (!reading.good) {
-        say(reading.error);
-        return;
-    }
-    for (const TextProblem& note : reading.notes)
-        say(note, false);
-    settleStartAndGoal(false, false, "a binary map marks no start", "a binary map marks no goal");
-}
-
-void Reading::settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal)
-{
-    if (!startKnown) {
-        maze_.startRow = maze_.rows;
-        maze_.startCol = 1;
-        if (request_.start.row == 0)
-            say(std::string("note: ") + missingStart + "; the start is the bottom-left cell "
-                    + cellName(maze_.startRow, maze_.startCol),
-                false);
-    }
-    if (!goalKnown) {
-        maze_.goalRow = (maze_.rows + 1) / 2;
-        maze_.goalCol = (maze_.cols + 1) / 2;
-        if (request_.goal.row == 0)
-            say(std::string("note: ") + missingGoal + "; the goal is " + cellName(maze_.goalRow, maze_.goalCol) + ", "
-                    + centreText(maze_.rows, maze_.cols),
-                false);
+        const std::string_view start = input.peek(wanted);
+        const bool ended = start.size() < wanted;
+        if (const MazeForm* form = recogniseForm({ start, ended }); form != nullptr)
+            return form;
+        wanted = mostTellingBytes();
     }
 }
 
-void Reading::applyChoices()
+void applyChoices(FormReading& reading)
 {
     struct Choice {
         const CellChoice& cell;
@@ -198,17 +44,18 @@ void Reading::applyChoices()
         int& row;
         int& col;
     };
+    Maze& maze = reading.maze;
     const Choice choices[] = {
-        { request_.start, "--start", "start", maze_.startRow, maze_.startCol },
-        { request_.goal, "--goal", "goal", maze_.goalRow, maze_.goalCol },
+        { reading.request.start, "--start", "start", maze.startRow, maze.startCol },
+        { reading.request.goal, "--goal", "goal", maze.goalRow, maze.goalCol },
     };
     for (const Choice& choice : choices) {
         if (choice.cell.row == 0)
             continue;
-        if (!inGrid(maze_, choice.cell.row, choice.cell.col)) {
-            say(std::string(choice.option) + " " + cellName(choice.cell.row, choice.cell.col) + " is outside the "
-                + sizeName(maze_.rows, maze_.cols) + " grid");
-            maze_.setSize(0, 0);
+        if (!inGrid(maze, choice.cell.row, choice.cell.col)) {
+            reading.say(std::string(choice.option) + ": "
+                + outsideGridText(choice.which, choice.cell.row, choice.cell.col, maze.rows, maze.cols));
+            maze.setSize(0, 0);
             return;
         }
         std::string note = std::string("note: the ") + choice.which + " is "
@@ -217,86 +64,71 @@ void Reading::applyChoices()
             note += ", in place of " + cellName(choice.row, choice.col);
         choice.row = static_cast<int>(choice.cell.row);
         choice.col = static_cast<int>(choice.cell.col);
-        say(note, false);
+        reading.say(note, false);
     }
-}
-
-void Reading::run(const std::string& path)
-{
-    maze_.setSize(0, 0);
-    maze_.startRow = maze_.startCol = maze_.goalRow = maze_.goalCol = 0;
-    std::string problem;
-    if (!input_.open(path, problem)) {
-        source_.name = path;
-        source_.failure = problem;
-        return;
-    }
-    source_.name = input_.name();
-    source_.form = request_.form;
-    if (!request_.formGiven) {
-        // A first character that is printable settles it; only a map needs
-        // its length known, so a pipe is not waited on for more.
-        const std::string_view first = input_.peek(1);
-        const bool settled = !first.empty() && isPrintable(static_cast<unsigned char>(first[0]));
-        source_.form = sniffMazeForm(std::string(settled ? first : input_.peek(largeMapBytes + 1)));
-    }
-    if (readError())
-        return;
-    switch (source_.form) {
-    case MazeForm::mazeFile:
-        readMazeFile();
-        break;
-    case MazeForm::posts:
-        readDrawing();
-        break;
-    case MazeForm::binaryMap:
-        readBinaryMap();
-        break;
-    }
-    if (maze_.rows > 0)
-        applyChoices();
 }
 
 } // namespace
 
-bool parseMazeForm(const std::string& name, MazeForm& form)
+void FormReading::say(const std::string& message, bool warning)
 {
-    for (MazeForm each : { MazeForm::mazeFile, MazeForm::posts, MazeForm::binaryMap }) {
-        if (name == mazeFormName(each)) {
-            form = each;
-            return true;
-        }
-    }
-    return false;
+    source.messages.push_back({ source.name + ": " + message, warning });
 }
 
-const char* mazeFormName(MazeForm form)
+void FormReading::say(const TextProblem& problem, bool warning)
 {
-    switch (form) {
-    case MazeForm::posts:
-        return "posts";
-    case MazeForm::binaryMap:
-        return "maz";
-    default:
-        return "maze";
-    }
+    source.messages.push_back({ describe(problem, source.name), warning });
 }
 
-MazeForm sniffMazeForm(const std::string& start)
+bool FormReading::readError()
 {
-    if (start.empty())
-        return MazeForm::mazeFile;
-    if (start[0] == 'o' || start[0] == '+')
-        return MazeForm::posts;
-    const bool mapSize = start.size() == smallMapBytes || start.size() == largeMapBytes;
-    const bool printable
-        = std::any_of(start.begin(), start.end(), [](char c) { return isPrintable(static_cast<unsigned char>(c)); });
-    return mapSize && !printable ? MazeForm::binaryMap : MazeForm::mazeFile;
+    if (input.error() == 0)
+        return false;
+    source.failure = "cannot read '" + source.name + "': " + std::strerror(input.error());
+    maze.setSize(0, 0);
+    return true;
+}
+
+void FormReading::settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal)
+{
+    if (!startKnown) {
+        const CellChoice start = contestStart(maze.rows, maze.cols);
+        maze.startRow = static_cast<int>(start.row);
+        maze.startCol = static_cast<int>(start.col);
+        if (request.start.row == 0)
+            say(std::string("note: ") + missingStart + "; the start is the bottom-left cell "
+                    + cellName(maze.startRow, maze.startCol),
+                false);
+    }
+    if (!goalKnown) {
+        const CellChoice goal = contestGoal(maze.rows, maze.cols);
+        maze.goalRow = static_cast<int>(goal.row);
+        maze.goalCol = static_cast<int>(goal.col);
+        if (request.goal.row == 0)
+            say(std::string("note: ") + missingGoal + "; the goal is " + cellName(maze.goalRow, maze.goalCol) + ", "
+                    + centreText(maze.rows, maze.cols),
+                false);
+    }
 }
 
 void readMaze(const std::string& path, const ReadRequest& request, Maze& maze, MazeSource& source)
 {
     source = MazeSource();
-    Reading reading(request, maze, source);
-    reading.run(path);
+    maze.setSize(0, 0);
+    maze.startRow = maze.startCol = maze.goalRow = maze.goalCol = 0;
+    Input input;
+    std::string problem;
+    if (!input.open(path, problem)) {
+        source.name = path;
+        source.failure = problem;
+        return;
+    }
+    source.name = input.name();
+    source.form = request.form != nullptr ? request.form : formByContent(input);
+    FormReading reading { input, request, maze, source };
+    if (reading.readError())
+        return;
+    source.form->read(reading);
+    if (maze.rows > 0)
+        applyChoices(reading);
 }

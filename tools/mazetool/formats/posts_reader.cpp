@@ -288,8 +288,10 @@ PostsReading Parser::run()
     std::string_view line;
     lines.next(line);
     bool good = readFirstLine(line) && checkSize();
-    if (good && rows_ > 0 && cols_ > 0 && !maze_.setSize(static_cast<int>(rows_), static_cast<int>(cols_)))
+    if (good && rows_ > 0 && cols_ > 0 && !maze_.setSize(static_cast<int>(rows_), static_cast<int>(cols_))) {
         good = fail(1, 1, noMemoryText(rows_, cols_));
+        result_.noMemory = true;
+    }
     for (std::int64_t number = 1; good; ++number) {
         good = checkWidth(line, number) && (number % 2 == 1 ? readPostsRow(line, number) : readCellsRow(line, number));
         if (!lines.next(line))

@@ -30,6 +30,7 @@ constexpr int maxCellWidth = 16;
 struct PostsReading {
     bool good = false;
     TextProblem error; // why the drawing is not a maze, when !good
+    bool noMemory = false; // the error is that the grid could not be allocated
     std::vector<TextProblem> notes; // what was decided for the user (several goals)
     int cellWidth = 0; // characters between two posts
     bool startMarked = false; // whether an 'S' gave the start

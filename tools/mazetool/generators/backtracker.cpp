@@ -6,6 +6,7 @@
 // The loop keeps the random source, the trail's top and the position in
 // locals: a store through the byte arrays could alias any object the
 // compiler cannot see is apart, so members would be reloaded at every step.
+#include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 
 namespace {
@@ -42,8 +43,6 @@ struct Choices {
     int count[16] {};
     Choice byMask[16][12] {};
 };
-
-} // namespace
 
 void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
 {
@@ -97,3 +96,14 @@ void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
     }
     sharedRandom = random;
 }
+
+} // namespace
+
+const Algorithm backtrackerAlgorithm = {
+    "backtracker",
+    "long winding corridors",
+    carveBacktracker,
+    nullptr,
+    true,
+    false,
+};

@@ -87,7 +87,3 @@ void carvedRow(const CarvedSides& carved, int r, Cell* row);
 
 // Writes every cell of `maze` (sized as `carved`), as carvedRow.
 void writeCarvedCells(const CarvedSides& carved, Maze& maze);
-
-void carveBacktracker(CarvedSides& carved, Random& random);
-void carveKruskal(CarvedSides& carved, Random& random);
-void carveWilson(CarvedSides& carved, Random& random);

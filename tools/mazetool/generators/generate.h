@@ -1,32 +1,21 @@
-// Making mazes: a perfect maze by one of three algorithms, and braiding,
-// which opens dead ends into loops. All draw from the given Random only.
+// Making mazes: a perfect maze by one of the algorithm table's rows, and
+// braiding, which opens dead ends into loops. All draw from the given Random
+// only.
 #pragma once
 
 #include "maze/maze.h"
+#include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/random.h"
-
-#include <string>
-
-enum class Algorithm { backtracker, kruskal, wilson };
-
-// "backtracker", "kruskal" or "wilson"; false for any other name.
-bool parseAlgorithm(const std::string& name, Algorithm& algorithm);
-
-// Empty when Wilson's walks can carve a rows x cols grid in time linear in
-// its cells, else why not. The walks take about (4/3) long / short steps a
-// cell on a long strip, so a strip far longer than wide is refused unless
-// its whole walk is short anyway; a grid one cell wide needs no walk.
-std::string wilsonRefusal(long long rows, long long cols);
 
 // Closes every side of `maze` (already sized) and carves a perfect maze:
 // every cell reachable, one path between any two, both copies of each side
 // equal, the outer border closed.
-void carvePerfectMaze(Maze& maze, Algorithm algorithm, Random& random);
+void carvePerfectMaze(Maze& maze, const Algorithm& algorithm, Random& random);
 
 // The same maze (the same draws) as carved sides only, which take a quarter
 // of the cells' memory and can be written out a row at a time.
-void carvePerfect(CarvedSides& carved, Algorithm algorithm, Random& random);
+void carvePerfect(CarvedSides& carved, const Algorithm& algorithm, Random& random);
 
 // Opens `fraction` (0 to 1) of the dead ends of a carved maze, each into a
 // neighbour, preferring a neighbour that is a dead end too. 1 leaves no dead

@@ -3,6 +3,7 @@
 // that order, so the union-find may be built for speed; in a large grid
 // each side's cells are far from the last side's, so they are fetched a
 // few sides ahead.
+#include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/support/big_array.h"
 #include "tools/mazetool/support/prefetch.h"
@@ -14,9 +15,9 @@ namespace {
 // Union-find over cells, with path halving and union by rank. A cell's
 // entry holds its parent in the low 24 bits (a grid has at most 2^24
 // cells) and, for a root, its rank above them, so one load brings both.
-class Joins {
+class UnionFind {
 public:
-    explicit Joins(CellIndex size)
+    explicit UnionFind(CellIndex size)
         : entry_(size)
     {
         for (CellIndex cell = 0; cell < size; ++cell)
@@ -69,8 +70,6 @@ private:
     BigArray<std::uint32_t> entry_;
 };
 
-} // namespace
-
 void carveKruskal(CarvedSides& carved, Random& random)
 {
     const int rows = carved.rows;
@@ -97,7 +96,7 @@ void carveKruskal(CarvedSides& carved, Random& random)
         first = inner / 2;
         second = first + ((inner & 1U) != 0 ? rowLength : 1);
     };
-    Joins joins(carved.size());
+    UnionFind unionFind(carved.size());
     const CellIndex tree = carved.size() - 1; // passages in a perfect maze
     CellIndex passages = 0;
     for (std::size_t i = 0; i < sides.size() && passages < tree; ++i) {
@@ -105,23 +104,34 @@ void carveKruskal(CarvedSides& carved, Random& random)
             CellIndex first = 0;
             CellIndex second = 0;
             cellsOf(sides[i + 2 * ahead], first, second);
-            joins.prefetch(first);
-            joins.prefetch(second);
+            unionFind.prefetch(first);
+            unionFind.prefetch(second);
             prefetchForWrite(&carved.bits[first]);
         }
         if (i + ahead < sides.size()) {
             CellIndex first = 0;
             CellIndex second = 0;
             cellsOf(sides[i + ahead], first, second);
-            joins.prefetchParent(first);
-            joins.prefetchParent(second);
+            unionFind.prefetchParent(first);
+            unionFind.prefetchParent(second);
         }
         CellIndex first = 0;
         CellIndex second = 0;
         cellsOf(sides[i], first, second);
-        if (joins.join(first, second)) {
+        if (unionFind.join(first, second)) {
             carved.bits[first] |= (sides[i] & 1U) != 0 ? CarvedSides::southOpen : CarvedSides::eastOpen;
             ++passages;
         }
     }
 }
+
+} // namespace
+
+const Algorithm kruskalAlgorithm = {
+    "kruskal",
+    "many short dead ends",
+    carveKruskal,
+    nullptr,
+    true,
+    false,
+};

@@ -3,7 +3,13 @@
 // whether it is in the tree and the side a walk last left it by; walking
 // over a cell again overwrites that side, which erases the loop the walk
 // made.
+#include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -35,9 +41,55 @@ struct WaysOut {
 
 constexpr WaysOut waysOut;
 
-} // namespace
+// A grid one cell wide has one perfect maze: every inner side open.
+void carveOnlyTree(CarvedSides& carved)
+{
+    const unsigned char open = carved.rows == 1 ? CarvedSides::eastOpen : CarvedSides::southOpen;
+    for (CellIndex cell = 0; cell + 1 < carved.size(); ++cell)
+        carved.bits[cell] = open;
+}
 
-void carveWilson(CarvedSides& carved, Random& random)
+// Wilson's walks on a grid: about the mean commute time between two cells,
+// twice the sides times the resistance between them, which on a strip w
+// cells wide is distance / w along it and grows with the log of the
+// distance across it. Measured means over seeds are within a factor of two
+// of this (5 to 32 steps a cell on squares up to 4000 x 4000, 50 to 700 on
+// strips 125 to 500 times longer than wide).
+double wilsonStepsEstimate(long long rows, long long cols)
+{
+    constexpr double pi = 3.14159265358979;
+    const auto shortSide = static_cast<double>(std::min(rows, cols));
+    const auto longSide = static_cast<double>(std::max(rows, cols));
+    const double perCell = 4.0 / 3.0 * longSide / shortSide + 4.0 / pi * std::log(shortSide);
+    return perCell * shortSide * longSide;
+}
+
+// The longest walk taken: past these, the expected walk grows faster than
+// the cells (or, on small grids, is short whatever the shape: about a
+// second at the slowest per-step speeds measured).
+constexpr double wilsonStepsPerCell = 64;
+constexpr double wilsonStepsAnyGrid = 1 << 27;
+
+// Empty when Wilson's walks can carve a rows x cols grid in time linear in
+// its cells, else why not. The walks take about (4/3) long / short steps a
+// cell on a long strip, so a strip far longer than wide is refused unless
+// its whole walk is short anyway; a grid one cell wide needs no walk.
+std::string wilsonRefusal(long long rows, long long cols)
+{
+    if (rows <= 1 || cols <= 1)
+        return "";
+    const double steps = wilsonStepsEstimate(rows, cols);
+    const auto cells = static_cast<double>(rows) * static_cast<double>(cols);
+    if (steps <= std::max(wilsonStepsPerCell * cells, wilsonStepsAnyGrid))
+        return "";
+    char estimate[32];
+    std::snprintf(estimate, sizeof estimate, "%.1e", steps);
+    return "wilson's walks on a " + std::to_string(rows) + " x " + std::to_string(cols) + " grid would take about "
+        + estimate + " steps, a time growing with the square of its length; use " + otherAlgorithms(wilsonAlgorithm)
+        + ", or a grid at most about 45 times longer than wide";
+}
+
+void carveWalks(CarvedSides& carved, Random& random)
 {
     unsigned char* bits = carved.bits.data();
     const int rows = carved.rows;
@@ -86,3 +138,24 @@ void carveWilson(CarvedSides& carved, Random& random)
         }
     }
 }
+
+// The walk would find a strip's one tree too, only in time quadratic in its
+// length (and braiding finds nothing to open either way).
+void carveWilson(CarvedSides& carved, Random& random)
+{
+    if (carved.rows == 1 || carved.cols == 1)
+        carveOnlyTree(carved);
+    else
+        carveWalks(carved, random);
+}
+
+} // namespace
+
+const Algorithm wilsonAlgorithm = {
+    "wilson",
+    "every maze equally likely",
+    carveWilson,
+    wilsonRefusal,
+    true,
+    true,
+};

@@ -1,7 +1,7 @@
 // The search under the viewer's movement rules: one-way sides, and corridors
 // far longer than any call stack could follow by recursion.
 #include "maze/grid.h"
-#include "tools/mazetool/analysis/path_finder.h"
+#include "tools/mazetool/analysis/reachable_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,11 @@ void corridor(Maze& maze, int cols)
         openPassage(maze, grid, grid.index(0, c), east);
 }
 
-TEST(Reach, FollowsAMillionCellCorridor)
+TEST(ReachableCells, FollowsAMillionCellCorridor)
 {
     Maze maze;
     corridor(maze, 1000000);
-    const Reach reach(maze, 0);
+    const ReachableCells reach(maze, 0);
     EXPECT_EQ(reach.reachedCount(), 1000000U);
     const std::vector<CellIndex> path = reach.pathTo(999999);
     ASSERT_EQ(path.size(), 1000000U);
@@ -29,36 +29,36 @@ TEST(Reach, FollowsAMillionCellCorridor)
         ASSERT_EQ(path[i], i);
 }
 
-TEST(Reach, UsesOnlyTheLeavingCellsFlag)
+TEST(ReachableCells, UsesOnlyTheLeavingCellsFlag)
 {
     // The side between the two cells is open in the left cell's copy only.
     Maze maze;
     corridor(maze, 2);
     maze.cells[0][1].west = 1;
-    EXPECT_EQ(Reach(maze, 0).pathTo(1), (std::vector<CellIndex> { 0, 1 }));
-    EXPECT_TRUE(Reach(maze, 1).pathTo(0).empty());
-    EXPECT_EQ(Reach(maze, 1).reachedCount(), 1U);
+    EXPECT_EQ(ReachableCells(maze, 0).pathTo(1), (std::vector<CellIndex> { 0, 1 }));
+    EXPECT_TRUE(ReachableCells(maze, 1).pathTo(0).empty());
+    EXPECT_EQ(ReachableCells(maze, 1).reachedCount(), 1U);
 }
 
-TEST(Reach, OpenBorderLeadsNowhere)
+TEST(ReachableCells, OpenBorderLeadsNowhere)
 {
     Maze maze;
     ASSERT_TRUE(maze.setSize(2, 2)); // every side open, the border too
-    EXPECT_EQ(Reach(maze, 0).reachedCount(), 4U);
-    EXPECT_EQ(Reach(maze, 0).pathTo(3).size(), 3U);
+    EXPECT_EQ(ReachableCells(maze, 0).reachedCount(), 4U);
+    EXPECT_EQ(ReachableCells(maze, 0).pathTo(3).size(), 3U);
 }
 
-TEST(Reach, StoppingAtTheGoalFindsTheSameWay)
+TEST(ReachableCells, StoppingAtTheGoalFindsTheSameWay)
 {
     // An open 30 x 40 grid has many shortest ways to each cell; the search
     // that stops must pick the one the whole search picks.
     Maze maze;
     ASSERT_TRUE(maze.setSize(30, 40));
     const Grid grid(maze);
-    const Reach whole(maze, grid.index(3, 5));
+    const ReachableCells whole(maze, grid.index(3, 5));
     for (CellIndex goal : { grid.index(3, 5), grid.index(3, 6), grid.index(29, 0), grid.index(0, 39),
              grid.index(17, 22), grid.index(29, 39) }) {
-        const Reach stopped(maze, grid.index(3, 5), goal);
+        const ReachableCells stopped(maze, grid.index(3, 5), goal);
         EXPECT_EQ(stopped.pathTo(goal), whole.pathTo(goal)) << "goal " << goal;
         EXPECT_LE(stopped.reachedCount(), whole.reachedCount());
     }

@@ -1,6 +1,6 @@
 // A second pass over a maze file's bytes that records places instead of
 // values.
-#include "tools/mazetool/analysis/file_places.h"
+#include "tools/mazetool/formats/file_places.h"
 
 #include "maze/loader/item_reader.h"
 

@@ -1,7 +1,7 @@
 // Breadth-first search over the grid by the leaving cell's flags. A cell's
 // column comes from a multiplication by the reciprocal of the row length,
 // its neighbours from fixed steps.
-#include "tools/mazetool/analysis/path_finder.h"
+#include "tools/mazetool/analysis/reachable_cells.h"
 
 #include "maze/row_divider.h"
 #include "tools/mazetool/analysis/cell_queue.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-Reach::Reach(const Maze& maze, CellIndex start, CellIndex goal)
+ReachableCells::ReachableCells(const Maze& maze, CellIndex start, CellIndex goal)
     : grid_(maze)
     , cameFrom_(grid_.size(), unreached)
 {
@@ -62,7 +62,7 @@ Reach::Reach(const Maze& maze, CellIndex start, CellIndex goal)
     reachedCount_ = static_cast<CellIndex>(reached);
 }
 
-std::vector<CellIndex> Reach::pathTo(CellIndex goal) const
+std::vector<CellIndex> ReachableCells::pathTo(CellIndex goal) const
 {
     std::vector<CellIndex> path;
     if (!reached(goal))

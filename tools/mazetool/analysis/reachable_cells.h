@@ -10,14 +10,14 @@
 
 #include <vector>
 
-class Reach {
+class ReachableCells {
 public:
     // Explores everything reachable from `start`, a cell of the grid; or,
     // given `goal`, stops once the goal is reached: the way to it is then
     // the same, since a cell's way back is fixed when it is first reached,
     // but reached() and reachedCount() cover only what was explored.
     static constexpr CellIndex everything = ~CellIndex { 0 };
-    Reach(const Maze& maze, CellIndex start, CellIndex goal = everything);
+    ReachableCells(const Maze& maze, CellIndex start, CellIndex goal = everything);
 
     bool reached(CellIndex cell) const { return cameFrom_[cell] != unreached; }
     CellIndex reachedCount() const { return reachedCount_; }

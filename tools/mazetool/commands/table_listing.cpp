@@ -1,0 +1,50 @@
+// Listing the tables' rows.
+#include "tools/mazetool/commands/table_listing.h"
+
+#include "tools/mazetool/analysis/checks.h"
+#include "tools/mazetool/formats/form.h"
+#include "tools/mazetool/generators/algorithm.h"
+
+namespace {
+
+std::string line(const char* name, std::initializer_list<std::pair<bool, const char*>> properties)
+{
+    std::string text = name;
+    text += '\t';
+    bool first = true;
+    for (const auto& [holds, word] : properties) {
+        if (!holds)
+            continue;
+        text += (first ? "" : " ") + std::string(word);
+        first = false;
+    }
+    return text + "\n";
+}
+
+} // namespace
+
+std::string algorithmListing()
+{
+    std::string text;
+    for (const Algorithm* algorithm : algorithms())
+        text += line(algorithm->name, { { algorithm->perfect, "perfect" }, { algorithm->uniform, "uniform" } });
+    return text;
+}
+
+std::string formListing()
+{
+    std::string text;
+    for (const MazeForm* form : mazeForms())
+        text += line(form->name,
+            { { form->read != nullptr, "read" }, { form->write != nullptr, "write" },
+                { form->recognise != nullptr, "recognised" } });
+    return text;
+}
+
+std::string checkListing()
+{
+    std::string text;
+    for (const Check* check : checks())
+        text += line(check->name, {});
+    return text;
+}

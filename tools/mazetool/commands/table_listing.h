@@ -1,0 +1,16 @@
+// The tool's tables as plain lines, for the build and the tests: a line a
+// row, its name, a tab, and its properties as words. The tests walk these
+// instead of naming the rows, so a new row is tested as soon as it exists.
+#pragma once
+
+#include <string>
+
+// "backtracker\tperfect": every algorithm, with "perfect" and "uniform" where they hold.
+std::string algorithmListing();
+
+// "maze\tread write": every form, with "read", "write" and "recognised"
+// (told from its content) where they hold.
+std::string formListing();
+
+// "disagreements": every check, in the order the report tells them.
+std::string checkListing();

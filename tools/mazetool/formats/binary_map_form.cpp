@@ -1,0 +1,99 @@
+// The binary contest map as a row of the form table: told by its size (256
+// or 1024 bytes) and its bytes (none printable), read whole, its places
+// named by byte offset.
+#include "maze/messages.h"
+#include "tools/mazetool/formats/binary_map.h"
+#include "tools/mazetool/formats/form.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isPrintable(unsigned char c)
+{
+    return c >= 0x20 && c < 0x7F;
+}
+
+// A printable first byte settles it at once; the length needs the whole
+// input, one byte past the larger map at most.
+Recognition recognise(const InputStart& start)
+{
+    const std::string_view bytes = start.bytes;
+    if (!bytes.empty() && isPrintable(static_cast<unsigned char>(bytes[0])))
+        return Recognition::no;
+    if (!start.ended && bytes.size() <= largeMapBytes)
+        return Recognition::undecided;
+    const bool mapSize = start.ended && (bytes.size() == smallMapBytes || bytes.size() == largeMapBytes);
+    const bool printable
+        = std::any_of(bytes.begin(), bytes.end(), [](char c) { return isPrintable(static_cast<unsigned char>(c)); });
+    return mapSize && !printable ? Recognition::yes : Recognition::no;
+}
+
+void readMap(FormReading& reading)
+{
+    std::string bytes(largeMapBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const std::size_t got = reading.input.read(&bytes[size], bytes.size() - size);
+        if (got == 0)
+            break;
+        size += got;
+    }
+    if (reading.readError())
+        return;
+    bytes.resize(size);
+    const BinaryMapReading map = readBinaryMap(bytes, reading.maze);
+    if (!map.good) {
+        if (map.noMemory)
+            reading.source.failure = describe(map.error, reading.source.name);
+        else
+            reading.say(map.error);
+        return;
+    }
+    for (const TextProblem& note : map.notes)
+        reading.say(note, false);
+    reading.settleStartAndGoal(false, false, "a binary map marks no start", "a binary map marks no goal");
+}
+
+std::string refusal(const Maze& maze)
+{
+    if (fitsBinaryMap(maze))
+        return "";
+    return "a binary map holds a 16 x 16 or 32 x 32 maze, not " + sizeName(maze.rows, maze.cols);
+}
+
+// A map keeps no start and no goal: a reader takes the contest's.
+void writeMap(const Maze& maze, const std::string& sourceName, Output& out, std::vector<std::string>& notes)
+{
+    const CellChoice start = contestStart(maze.rows, maze.cols);
+    const CellChoice goal = contestGoal(maze.rows, maze.cols);
+    if (maze.startRow != start.row || maze.startCol != start.col || maze.goalRow != goal.row
+        || maze.goalCol != goal.col)
+        notes.push_back(sourceName + ": note: a binary map holds no start or goal; it is read with start "
+            + cellName(start.row, start.col) + " and goal " + cellName(goal.row, goal.col) + ", not "
+            + cellName(maze.startRow, maze.startCol) + " and " + cellName(maze.goalRow, maze.goalCol));
+    writeBinaryMap(maze, out);
+}
+
+Places locate(const MazeSource& /*source*/, const Grid& grid, const std::vector<CellSide>& sides)
+{
+    Places places;
+    for (const CellSide& side : sides)
+        places.sides.push_back(
+            { 0, 0, static_cast<std::int64_t>(mapByteOf(grid.rows, grid.rowOf(side.cell), grid.colOf(side.cell))) });
+    return places;
+}
+
+} // namespace
+
+const MazeForm binaryMapForm = {
+    "maz",
+    "a binary map",
+    "a binary micromouse contest map: 256 bytes (16 x 16) or 1024 (32 x 32), a byte a cell, walls in the low four bits",
+    recognise,
+    largeMapBytes + 1,
+    readMap,
+    refusal,
+    writeMap,
+    locate,
+};

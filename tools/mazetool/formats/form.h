@@ -1,0 +1,138 @@
+// The form table: one row for each form a maze comes in, with how it is told
+// from its content, how it is read and written, and how a place in it is
+// named. Every command (--from, --to, the reading of FILE, check's places),
+// --help, the completion, the manual's list and the tests walk these rows,
+// so a new form is its own file (its reader, writer and row) plus its line in
+// mazeForms().
+#pragma once
+
+#include "maze/grid.h"
+#include "maze/maze.h"
+#include "tools/mazetool/formats/file_places.h"
+#include "tools/mazetool/formats/text_problem.h"
+#include "tools/mazetool/io/input.h"
+#include "tools/mazetool/io/output.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct MazeForm;
+
+struct CellChoice {
+    long long row = 0; // counted from 1; 0 when none is chosen
+    long long col = 0;
+};
+
+struct ReadRequest {
+    const MazeForm* form = nullptr; // how to read the input; null: told from its content
+    bool keepForPlaces = false; // keep what reading a maze file's bytes again needs, to find places
+    CellChoice start; // in place of what the input says, when given
+    CellChoice goal;
+};
+
+struct ReaderMessage {
+    std::string text; // the whole line, with the input's name and place
+    bool warning = true; // a fault of the input; false for a note
+};
+
+struct MazeSource {
+    std::string name; // the path, or "standard input"
+    const MazeForm* form = nullptr;
+    // Set when the input could not be read at all ("cannot open 'x': ..."),
+    // or held a maze that memory could not: then there is no maze.
+    std::string failure;
+    std::vector<LoadProblem> loadProblems; // a maze file's, as the loader gave them
+    std::vector<ReaderMessage> messages; // everything to show, in order
+    InputReplay replay; // a maze file's bytes to read again, when asked for
+    int cellWidth = 0; // a drawing's
+    bool goalMarked = false; // a drawing's goal came from a 'G'
+    std::int64_t goalLine = 0; // where that 'G' stands
+    std::int64_t goalColumn = 0;
+};
+
+// What a form's reader works with: the open input and the request, the maze
+// to fill and what is said about it.
+struct FormReading {
+    Input& input;
+    const ReadRequest& request;
+    Maze& maze;
+    MazeSource& source;
+
+    // A message about the input as a whole, or at a place in it.
+    void say(const std::string& message, bool warning = true);
+    void say(const TextProblem& problem, bool warning = true);
+    // Whether reading failed with an error of the system; then it is the
+    // source's failure and the maze is empty.
+    bool readError();
+    // A form that marks no start (or goal) gets the contest's: the
+    // bottom-left cell, and the centre, each with a note unless chosen.
+    void settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal);
+};
+
+// What a form's content says of the form, from the first bytes of the input.
+enum class Recognition { no, yes, undecided };
+
+struct InputStart {
+    std::string_view bytes; // the first bytes, as many as were asked for or all there are
+    bool ended = false; // the input has no more
+};
+
+struct CellSide {
+    CellIndex cell = 0;
+    Side side = north;
+};
+
+// Where the sides asked for stand in the input, in the terms of its form, and
+// where the start and the goal stand (a place with line 0 and byte -1 when
+// it has none). `lost` when the bytes could not be looked at again as they
+// were, so that no place is told rather than one that may point elsewhere.
+struct Places {
+    std::vector<FilePlace> sides;
+    FilePlace start;
+    FilePlace goal;
+    bool lost = false;
+};
+
+struct MazeForm {
+    const char* name = ""; // as --from and --to name it
+    const char* noun = ""; // "a drawing", for lists in --help and messages
+    const char* description = ""; // one line, for --help and the manual
+    // From the first bytes; null when the content cannot tell this form
+    // (then only --from reads it). `tellingBytes` is the most it needs.
+    Recognition (*recognise)(const InputStart& start) = nullptr;
+    std::size_t tellingBytes = 1;
+    void (*read)(FormReading& reading) = nullptr; // null: not read
+    // Why `maze` cannot be written in this form; empty when it can.
+    std::string (*refusal)(const Maze& maze) = nullptr;
+    // Writes `maze`; `notes` gets a line for what the form cannot show of
+    // it, naming the input by `sourceName`. Null: not written.
+    void (*write)(const Maze& maze, const std::string& sourceName, Output& out, std::vector<std::string>& notes)
+        = nullptr;
+    // Where `sides` (and the start and goal) of the maze read from `source` stand.
+    Places (*locate)(const MazeSource& source, const Grid& grid, const std::vector<CellSide>& sides) = nullptr;
+};
+
+// The contest's start and goal, which a form that marks none is read with:
+// the bottom-left cell, and the centre ((rows + 1) / 2, (cols + 1) / 2).
+CellChoice contestStart(int rows, int cols);
+CellChoice contestGoal(int rows, int cols);
+
+// Every form, in the order --help lists them; the maze file (the viewer's
+// own form, which is also what any input no other form recognises is read
+// as) first.
+const std::vector<const MazeForm*>& mazeForms();
+const std::vector<const MazeForm*>& readableForms();
+const std::vector<const MazeForm*>& writableForms();
+
+// The form of an input that starts so, or null while more bytes must be seen.
+const MazeForm* recogniseForm(const InputStart& start);
+
+// The most bytes any form needs to be told.
+std::size_t mostTellingBytes();
+
+extern const MazeForm mazeFileForm;
+extern const MazeForm postsForm;
+extern const MazeForm binaryMapForm;

@@ -1,0 +1,78 @@
+// The form table's rows, and telling a form from the first bytes.
+#include "tools/mazetool/formats/form.h"
+
+#include <algorithm>
+
+const std::vector<const MazeForm*>& mazeForms()
+{
+    static const std::vector<const MazeForm*> rows = {
+        &mazeFileForm,
+        &postsForm,
+        &binaryMapForm,
+    };
+    return rows;
+}
+
+namespace {
+
+std::vector<const MazeForm*> formsWith(bool (*has)(const MazeForm& form))
+{
+    std::vector<const MazeForm*> found;
+    for (const MazeForm* form : mazeForms()) {
+        if (has(*form))
+            found.push_back(form);
+    }
+    return found;
+}
+
+} // namespace
+
+CellChoice contestStart(int rows, int /*cols*/)
+{
+    return { rows, 1 };
+}
+
+CellChoice contestGoal(int rows, int cols)
+{
+    return { (rows + 1) / 2, (cols + 1) / 2 };
+}
+
+const std::vector<const MazeForm*>& readableForms()
+{
+    static const std::vector<const MazeForm*> rows = formsWith([](const MazeForm& form) { return form.read != nullptr; });
+    return rows;
+}
+
+const std::vector<const MazeForm*>& writableForms()
+{
+    static const std::vector<const MazeForm*> rows
+        = formsWith([](const MazeForm& form) { return form.write != nullptr; });
+    return rows;
+}
+
+std::size_t mostTellingBytes()
+{
+    std::size_t most = 1;
+    for (const MazeForm* form : mazeForms()) {
+        if (form->recognise != nullptr)
+            most = std::max(most, form->tellingBytes);
+    }
+    return most;
+}
+
+// A form that says yes is the form, unless one listed before it cannot
+// tell yet. What no form recognises is read as a maze file, the viewer's
+// own form, whose loader says what it makes of it.
+const MazeForm* recogniseForm(const InputStart& start)
+{
+    for (const MazeForm* form : mazeForms()) {
+        if (form->recognise == nullptr)
+            continue;
+        const Recognition recognition = form->recognise(start);
+        if (recognition == Recognition::yes)
+            return form;
+        if (recognition == Recognition::undecided && !start.ended)
+            return nullptr;
+    }
+    return &mazeFileForm;
+}

@@ -1,0 +1,38 @@
+// The algorithm table: one row for each way mazetool carves a maze. `gen
+// --algorithm`, its --help, the completion, the manual's list and the tests
+// all walk these rows, so a new algorithm is its own file (its carver and
+// its row) plus its line in algorithms().
+#pragma once
+
+#include "tools/mazetool/generators/carved_sides.h"
+#include "tools/mazetool/generators/random.h"
+
+#include <string>
+#include <vector>
+
+struct Algorithm {
+    const char* name = ""; // as --algorithm names it
+    const char* texture = ""; // one line: what its mazes look like, for --help and the manual
+    // Carves `carved` (every side closed, at least one cell), drawing from
+    // `random` only, so that a seed gives the same maze on every machine.
+    void (*carve)(CarvedSides& carved, Random& random) = nullptr;
+    // Why a rows x cols grid is refused before anything is carved, naming
+    // an algorithm that can make it; null when every grid can be carved.
+    std::string (*refusal)(long long rows, long long cols) = nullptr;
+    bool perfect = true; // every cell reachable, one way between any two
+    bool uniform = false; // every perfect maze of the grid equally likely
+};
+
+// Every algorithm, the default (gen's, without --algorithm) first.
+const std::vector<const Algorithm*>& algorithms();
+
+// Why `algorithm` cannot carve a rows x cols grid; empty when it can.
+std::string refusalOf(const Algorithm& algorithm, long long rows, long long cols);
+
+// The names of the other algorithms than `algorithm`, for a refusal to
+// point at: "--algorithm backtracker or kruskal".
+std::string otherAlgorithms(const Algorithm& algorithm);
+
+extern const Algorithm backtrackerAlgorithm;
+extern const Algorithm kruskalAlgorithm;
+extern const Algorithm wilsonAlgorithm;
