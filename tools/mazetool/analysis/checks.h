@@ -56,7 +56,7 @@ private:
 // The analyses the checks share, each made once: the search from the start
 // and the survey of copies, border and loops.
 struct CheckContext {
-    CheckContext(const Maze& maze, const MazeSource& source, std::size_t listed);
+    CheckContext(const Maze& checked, const MazeSource& from, std::size_t listed);
 
     const Maze& maze;
     const MazeSource& source;

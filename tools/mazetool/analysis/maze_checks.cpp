@@ -148,8 +148,8 @@ void findLoopsAndIslands(const CheckContext& context, Findings& findings)
 const Check disagreements = { "disagreements", "shared side disagrees", "shared sides disagree", findDisagreements };
 const Check openBorder = { "open-border", "run of open sides on the outer border",
     "runs of open sides on the outer border", findOpenBorder };
-const Check endsOutside = { "ends-outside", "start or goal outside the grid", "starts or goals outside the grid",
-    findEndsOutside };
+const Check endsOutside
+    = { "ends-outside", "start or goal outside the grid", "starts or goals outside the grid", findEndsOutside };
 const Check wayToGoal = { "way-to-goal", "", "", findWayToGoal };
 const Check loopsAndIslands = { "perfect", "", "", findLoopsAndIslands };
 
@@ -157,8 +157,8 @@ const Check loopsAndIslands = { "perfect", "", "", findLoopsAndIslands };
 
 const std::vector<const Check*>& checks()
 {
-    static const std::vector<const Check*> rows = { &disagreements, &openBorder, &endsOutside, &wayToGoal,
-        &loopsAndIslands };
+    static const std::vector<const Check*> rows
+        = { &disagreements, &openBorder, &endsOutside, &wayToGoal, &loopsAndIslands };
     return rows;
 }
 

@@ -79,7 +79,10 @@ struct ValueKind<CellNumber> {
         into = cell;
         return 2;
     }
-    static std::string show(const CellNumber& cell) { return std::to_string(cell.row) + " " + std::to_string(cell.col); }
+    static std::string show(const CellNumber& cell)
+    {
+        return std::to_string(cell.row) + " " + std::to_string(cell.col);
+    }
 };
 
 template <>
@@ -181,8 +184,8 @@ OptionSyntax option(const char* longName, char shortName, const char* valueNames
 // the default is the field's initial row, or `absent` says what holds when
 // the field starts with none.
 template <typename Options, typename Row>
-OptionSyntax choiceOption(const char* longName, const char* valueNames, std::string help,
-    const Row* Options::*field, const std::vector<const Row*>& rows, std::string absent = {})
+OptionSyntax choiceOption(const char* longName, const char* valueNames, std::string help, const Row* Options::*field,
+    const std::vector<const Row*>& rows, std::string absent = {})
 {
     OptionSyntax row;
     row.longName = longName;

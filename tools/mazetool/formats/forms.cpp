@@ -39,7 +39,8 @@ CellChoice contestGoal(int rows, int cols)
 
 const std::vector<const MazeForm*>& readableForms()
 {
-    static const std::vector<const MazeForm*> rows = formsWith([](const MazeForm& form) { return form.read != nullptr; });
+    static const std::vector<const MazeForm*> rows
+        = formsWith([](const MazeForm& form) { return form.read != nullptr; });
     return rows;
 }
 

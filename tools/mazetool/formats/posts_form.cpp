@@ -84,7 +84,8 @@ void readDrawing(FormReading& reading)
     source.goalMarked = drawing.goalMarked;
     source.goalLine = drawing.goalMark.line;
     source.goalColumn = drawing.goalMark.column;
-    reading.settleStartAndGoal(drawing.startMarked, drawing.goalMarked, "no 'S' in the drawing", "no 'G' in the drawing");
+    reading.settleStartAndGoal(
+        drawing.startMarked, drawing.goalMarked, "no 'S' in the drawing", "no 'G' in the drawing");
 }
 
 // What a drawing cannot show of the maze: shared sides whose copies differ
@@ -95,8 +96,9 @@ void writeDrawing(const Maze& maze, const std::string& sourceName, Output& out, 
     if (disagreements > 0) {
         const bool one = disagreements == 1;
         notes.push_back(sourceName + ": " + std::to_string(disagreements)
-            + (one ? " shared side disagrees" : " shared sides disagree") + "; drawn as the viewer draws them (mazetool check "
-            + sourceName + " lists " + (one ? "it" : "them") + ")");
+            + (one ? " shared side disagrees" : " shared sides disagree")
+            + "; drawn as the viewer draws them (mazetool check " + sourceName + " lists " + (one ? "it" : "them")
+            + ")");
     }
     if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol && inGrid(maze, maze.startRow, maze.startCol))
         notes.push_back(sourceName + ": the goal is the start cell; the drawing shows only its 'S'");

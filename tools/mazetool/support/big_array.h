@@ -24,7 +24,8 @@ public:
     {
         if (bytes() == 0)
             return;
-        data_ = static_cast<T*>(mapped_ ? mapHugePageBlock(bytes()) : std::malloc(bytes()));
+        // Sizes are whole multiples of the cache line, as aligned_alloc needs.
+        data_ = static_cast<T*>(mapped_ ? mapHugePageBlock(bytes()) : std::aligned_alloc(cacheLine, paddedBytes()));
         if (data_ == nullptr)
             throw std::bad_alloc();
     }
@@ -50,6 +51,9 @@ public:
 
 private:
     std::size_t bytes() const { return count_ * sizeof(T); }
+    std::size_t paddedBytes() const { return (bytes() + cacheLine - 1) / cacheLine * cacheLine; }
+
+    static constexpr std::size_t cacheLine = 64;
 
     std::size_t count_ = 0;
     bool mapped_ = false;
