@@ -21,10 +21,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::size_t telling = mostTellingBytes();
-    const MazeForm* told = recogniseForm({ std::string_view(bytes).substr(0, telling), size < telling });
-    if (told == &binaryMapForm)
-        FUZZ_REQUIRE(size == smallMapBytes || size == largeMapBytes);
+    // Told as a regular file of that size would be, and as a pipe would.
+    for (const std::int64_t known : { static_cast<std::int64_t>(size), std::int64_t { -1 } }) {
+        const MazeForm* told = recogniseForm({ bytes, true, known });
+        if (told == &binaryMapForm)
+            FUZZ_REQUIRE(size == smallMapBytes || size == largeMapBytes);
+        else if (size == smallMapBytes || size == largeMapBytes)
+            FUZZ_REQUIRE(isText(bytes));
+    }
 
     Maze maze;
     const BinaryMapReading reading = readBinaryMap(bytes, maze);

@@ -29,7 +29,7 @@ CASES = [
     (["gen", "--output", "ma"], "FILES"),
     (["gen", "3", "3", "--", "--s"], []),  # no option after --
     (["check", "ma"], "FILES"),
-    (["check", "--"], ["--help"]),
+    (["check", "--"], ["--from", "--help"]),
     (["convert", "--to", ""], names(table("forms"), "write")),
     (["convert", "--from", ""], names(table("forms"), "read")),
     (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--output", "--help"]),

@@ -28,11 +28,12 @@ SANITIZED = os.environ.get("MAZETOOL_SANITIZED") == "1"
 
 
 def run(*args, timeout=60, input=None, stdin=None, stdout=subprocess.PIPE, binary=False,
-        memory=None):
+        memory=None, cwd=None):
     """Runs mazetool with `args`. `input` is sent on its standard input (or
     `stdin` is a file it reads), `stdout` may be a file to write to; with
     `binary` the output is bytes; `memory` limits its address space (bytes);
-    it gives up after `timeout` seconds (see SANITIZER_FACTOR)."""
+    it runs in `cwd` when given; it gives up after `timeout` seconds (see
+    SANITIZER_FACTOR)."""
     limit = None
     if memory is not None:
         def limit():
@@ -40,7 +41,7 @@ def run(*args, timeout=60, input=None, stdin=None, stdout=subprocess.PIPE, binar
     done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], input=input, stdin=stdin,
                           stdout=stdout, stderr=subprocess.PIPE, text=not binary,
                           timeout=timeout * (SANITIZER_FACTOR if SANITIZED else 1),
-                          preexec_fn=limit)
+                          preexec_fn=limit, cwd=cwd)
     err = done.stderr.decode(errors="replace") if binary else done.stderr
     return Result(done.returncode, done.stdout, err)
 

@@ -16,6 +16,7 @@ constexpr std::size_t listedPerCheck = 200;
 
 struct CheckOptions {
     std::string file;
+    const MazeForm* from = nullptr; // told from the content
 };
 
 // What the checks found, with each finding's place in the input: asked of
@@ -98,6 +99,7 @@ int runCheck(const CheckOptions& options, Stage stage)
         return statusGood;
     ReadRequest request;
     request.keepForPlaces = true;
+    request.form = options.from;
     Maze maze;
     MazeSource source;
     if (!loadForCommand(options.file, request, maze, source, Channel::report))
@@ -123,7 +125,7 @@ const Subcommand& checkCommand()
             "Tells every fault that makes the viewer show or obey a maze otherwise than its author meant, one line "
             "each, at most "
                 + std::to_string(listedPerCheck) + " lines of each kind.",
-            { operand("FILE", mazeOperandHelp(), &CheckOptions::file) }, {}),
+            { operand("FILE", mazeOperandHelp(), &CheckOptions::file) }, { fromOption<CheckOptions>() }),
         runWith<CheckOptions, runCheck>,
     };
     return command;

@@ -63,8 +63,7 @@ const Subcommand& convertCommand()
             "Reads a maze in any form (" + formList(readableForms()) + ") and writes it in the form --to names.",
             { operand("FILE", mazeOperandHelp(), &ConvertOptions::file) },
             {
-                choiceOption("from", "FORM", "read FILE as " + formList(readableForms()), &ConvertOptions::from,
-                    readableForms(), "told from the content"),
+                fromOption<ConvertOptions>(),
                 choiceOption("to", "FORM", "write " + formList(writableForms()), &ConvertOptions::to, writableForms()),
                 option("start", 0, "R C", "take cell (R, C) as the start", &ConvertOptions::start,
                     "the input's, else the bottom-left cell"),

@@ -4,6 +4,7 @@
 
 #include "maze/maze.h"
 #include "tools/mazetool/commands/messages.h"
+#include "tools/mazetool/commands/option_rows.h"
 #include "tools/mazetool/formats/maze_reader.h"
 
 #include <string>
@@ -20,6 +21,14 @@ std::string formList(const std::vector<const MazeForm*>& forms);
 
 // What every command's FILE operand says of itself.
 std::string mazeOperandHelp();
+
+// --from, which every command that reads a maze has, into its field `from`.
+template <typename Options>
+OptionSyntax fromOption()
+{
+    return choiceOption("from", "FORM", "read FILE as " + formList(readableForms()), &Options::from, readableForms(),
+        "told from the content");
+}
 
 // What the tool is doing, for the message when memory runs out ("not
 // enough memory for the 4096 x 4096 maze of 'x.maze'"); empty until a

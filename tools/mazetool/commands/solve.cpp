@@ -46,6 +46,7 @@ const std::vector<const WayFormat*>& wayFormats()
 
 struct SolveOptions {
     std::string file;
+    const MazeForm* from = nullptr; // told from the content
     const WayFormat* format = wayFormats().front();
     std::string output;
 };
@@ -56,7 +57,9 @@ int runSolve(const SolveOptions& options, Stage stage)
         return statusGood;
     Maze maze;
     MazeSource source;
-    if (!loadForCommand(options.file, ReadRequest(), maze, source, Channel::errors))
+    ReadRequest request;
+    request.form = options.from;
+    if (!loadForCommand(options.file, request, maze, source, Channel::errors))
         return statusFailure;
     std::string problem;
     const std::vector<CellIndex> way = solveMaze(maze, problem);
@@ -90,6 +93,7 @@ const Subcommand& solveCommand()
             "Finds a shortest way from the start to the goal under the viewer's movement rules.",
             { operand("FILE", mazeOperandHelp(), &SolveOptions::file) },
             {
+                fromOption<SolveOptions>(),
                 choiceOption("format", "NAME", formatHelp(), &SolveOptions::format, wayFormats()),
                 outputOption<SolveOptions>(),
             }),

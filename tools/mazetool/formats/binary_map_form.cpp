@@ -9,24 +9,25 @@
 
 namespace {
 
-bool isPrintable(unsigned char c)
+bool isMapSize(std::int64_t size)
 {
-    return c >= 0x20 && c < 0x7F;
+    return size == static_cast<std::int64_t>(smallMapBytes) || size == static_cast<std::int64_t>(largeMapBytes);
 }
 
-// A printable first byte settles it at once; the length needs the whole
-// input, one byte past the larger map at most.
+// A map is told by its size alone, whatever its bytes (a maze file or a
+// drawing of that size is claimed first, by the rows before): a regular
+// file's size is known at once, a pipe's once it ends, or is too long
+// after one byte past the larger map.
 Recognition recognise(const InputStart& start)
 {
-    const std::string_view bytes = start.bytes;
-    if (!bytes.empty() && isPrintable(static_cast<unsigned char>(bytes[0])))
+    if (start.size >= 0)
+        return isMapSize(start.size) ? Recognition::yes : Recognition::no;
+    const auto held = static_cast<std::int64_t>(start.bytes.size());
+    if (held > static_cast<std::int64_t>(largeMapBytes))
         return Recognition::no;
-    if (!start.ended && bytes.size() <= largeMapBytes)
+    if (!start.ended)
         return Recognition::undecided;
-    const bool mapSize = start.ended && (bytes.size() == smallMapBytes || bytes.size() == largeMapBytes);
-    const bool printable
-        = std::any_of(bytes.begin(), bytes.end(), [](char c) { return isPrintable(static_cast<unsigned char>(c)); });
-    return mapSize && !printable ? Recognition::yes : Recognition::no;
+    return isMapSize(held) ? Recognition::yes : Recognition::no;
 }
 
 void readMap(FormReading& reading)
@@ -91,7 +92,6 @@ const MazeForm binaryMapForm = {
     "a binary map",
     "a binary micromouse contest map: 256 bytes (16 x 16) or 1024 (32 x 32), a byte a cell, walls in the low four bits",
     recognise,
-    largeMapBytes + 1,
     readMap,
     refusal,
     writeMap,

@@ -75,10 +75,24 @@ struct FormReading {
 // What a form's content says of the form, from the first bytes of the input.
 enum class Recognition { no, yes, undecided };
 
+// What is known of an input when its form is told: the bytes the reads so
+// far returned, whether there are no more to wait for, and its size where
+// the system knows it (a regular file) before it is read.
 struct InputStart {
-    std::string_view bytes; // the first bytes, as many as were asked for or all there are
-    bool ended = false; // the input has no more
+    std::string_view bytes;
+    bool ended = false;
+    std::int64_t size = -1; // -1: unknown until the input ends
 };
+
+// A byte a text may hold: printable ASCII, whitespace, or part of a UTF-8
+// character. A binary map's bytes (walls in the low four bits) are mostly not.
+constexpr bool isTextByte(unsigned char c)
+{
+    return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r');
+}
+
+// Whether every byte of `bytes` is a text byte.
+bool isText(std::string_view bytes);
 
 struct CellSide {
     CellIndex cell = 0;
@@ -100,10 +114,10 @@ struct MazeForm {
     const char* name = ""; // as --from and --to name it
     const char* noun = ""; // "a drawing", for lists in --help and messages
     const char* description = ""; // one line, for --help and the manual
-    // From the first bytes; null when the content cannot tell this form
-    // (then only --from reads it). `tellingBytes` is the most it needs.
+    // From what the input's first reads returned: yes, no, or undecided
+    // while more bytes (or the end) must be seen. Null when the content
+    // cannot tell this form (then only --from reads it).
     Recognition (*recognise)(const InputStart& start) = nullptr;
-    std::size_t tellingBytes = 1;
     void (*read)(FormReading& reading) = nullptr; // null: not read
     // Why `maze` cannot be written in this form; empty when it can.
     std::string (*refusal)(const Maze& maze) = nullptr;
@@ -127,11 +141,10 @@ const std::vector<const MazeForm*>& mazeForms();
 const std::vector<const MazeForm*>& readableForms();
 const std::vector<const MazeForm*>& writableForms();
 
-// The form of an input that starts so, or null while more bytes must be seen.
+// The form of an input that starts so, or null while more bytes must be
+// seen: the first form in the table's order that says yes, unless one
+// before it is undecided. What no form claims is read as a maze file.
 const MazeForm* recogniseForm(const InputStart& start);
-
-// The most bytes any form needs to be told.
-std::size_t mostTellingBytes();
 
 extern const MazeForm mazeFileForm;
 extern const MazeForm postsForm;

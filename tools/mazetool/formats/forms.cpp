@@ -51,19 +51,13 @@ const std::vector<const MazeForm*>& writableForms()
     return rows;
 }
 
-std::size_t mostTellingBytes()
+bool isText(std::string_view bytes)
 {
-    std::size_t most = 1;
-    for (const MazeForm* form : mazeForms()) {
-        if (form->recognise != nullptr)
-            most = std::max(most, form->tellingBytes);
-    }
-    return most;
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); });
 }
 
-// A form that says yes is the form, unless one listed before it cannot
-// tell yet. What no form recognises is read as a maze file, the viewer's
-// own form, whose loader says what it makes of it.
+// What no form recognises is read as a maze file, the viewer's own form,
+// whose loader says what it makes of it.
 const MazeForm* recogniseForm(const InputStart& start)
 {
     for (const MazeForm* form : mazeForms()) {

@@ -21,17 +21,19 @@ std::string centreText(int rows, int cols)
     return "the centre cell";
 }
 
-// The form of `input` by its first bytes, reading no more than the forms
-// still undecided need.
+// The form of `input` by its first bytes, a read at a time, so that an
+// input is never waited on for more than telling its form needs: a maze
+// file or a drawing is told by the first bytes of the first read, a binary
+// map by its size (known at once for a regular file, at the end for a pipe).
+// A buffer full of bytes that still tell nothing is read as a maze file.
 const MazeForm* formByContent(Input& input)
 {
-    std::size_t wanted = 1;
     for (;;) {
-        const std::string_view start = input.peek(wanted);
-        const bool ended = start.size() < wanted;
-        if (const MazeForm* form = recogniseForm({ start, ended }); form != nullptr)
+        const std::string_view start = input.held();
+        const bool full = start.size() >= Input::bufferSize;
+        if (const MazeForm* form = recogniseForm({ start, input.ended() || full, input.knownSize() }))
             return form;
-        wanted = mostTellingBytes();
+        input.readMore();
     }
 }
 

@@ -5,16 +5,35 @@
 #include "tools/mazetool/formats/form.h"
 #include "tools/mazetool/formats/posts_reader.h"
 #include "tools/mazetool/formats/posts_writer.h"
+#include "tools/mazetool/io/text_buffer.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
+// A drawing is text that starts with a post. ("+1 2 ..." is a maze file,
+// which the table asks first.)
 Recognition recognise(const InputStart& start)
 {
     if (start.bytes.empty())
         return start.ended ? Recognition::no : Recognition::undecided;
-    return start.bytes[0] == 'o' || start.bytes[0] == '+' ? Recognition::yes : Recognition::no;
+    const bool post = start.bytes[0] == 'o' || start.bytes[0] == '+';
+    return post && isText(start.bytes) ? Recognition::yes : Recognition::no;
+}
+
+// Room for `want` more bytes: doubling, but never past what the bound can
+// need, so an endless drawing costs its bound, not twice it.
+void makeRoom(TextBuffer& text, std::size_t want, std::uint64_t limit, std::uint64_t sizeHint)
+{
+    if (text.capacity() - text.size() >= want)
+        return;
+    const auto most = static_cast<std::size_t>(limit + 1);
+    std::size_t next = std::max(text.size() + want, std::min(2 * text.capacity(), most));
+    if (sizeHint > 0)
+        next = std::max(next, static_cast<std::size_t>(std::min<std::uint64_t>(sizeHint + 1, most)));
+    if (!text.reserve(next))
+        throw std::bad_alloc();
 }
 
 void readDrawing(FormReading& reading)
@@ -22,19 +41,14 @@ void readDrawing(FormReading& reading)
     Input& input = reading.input;
     // The limit grows as the first line shows the drawing's shape; until a
     // line end is seen only the first few characters decide it.
-    std::string text;
+    TextBuffer text;
     std::uint64_t limit = postsByteLimit("");
     bool lineEndSeen = false;
     bool cut = false;
     for (;;) {
         if (!lineEndSeen) {
-            lineEndSeen = text.find('\n') != std::string::npos;
-            limit = postsByteLimit(
-                lineEndSeen ? std::string_view(text) : std::string_view(text).substr(0, maxCellWidth + 2));
-            // A file's room at once (and one read more, which finds its
-            // end), so the text is never copied to grow.
-            if (lineEndSeen)
-                text.reserve(static_cast<std::size_t>(std::min(input.sizeHint(), limit + 1)) + Input::bufferSize);
+            lineEndSeen = text.text().find('\n') != std::string_view::npos;
+            limit = postsByteLimit(lineEndSeen ? text.text() : text.text().substr(0, maxCellWidth + 2));
         }
         if (text.size() > limit) {
             cut = true;
@@ -42,27 +56,27 @@ void readDrawing(FormReading& reading)
         }
         const std::size_t want
             = static_cast<std::size_t>(std::min<std::uint64_t>(limit + 1 - text.size(), Input::bufferSize));
-        const std::size_t old = text.size();
-        text.resize(old + want);
-        const std::size_t got = input.read(&text[old], want);
-        text.resize(old + got);
+        makeRoom(text, want, limit, lineEndSeen ? input.sizeHint() : 0);
+        const std::size_t got = input.read(text.end(), want);
+        text.grow(got);
         if (got == 0)
             break;
     }
     if (reading.readError())
         return;
-    const long long cells = lineEndSeen ? cellsInPostsRow(std::string_view(text.data(), text.find('\n'))) : 0;
+    const std::string_view drawn = text.text();
+    const long long cells = lineEndSeen ? cellsInPostsRow(drawn.substr(0, drawn.find('\n'))) : 0;
     if (cut && cells > 0) {
         // No drawing that starts so is this long; what the parser would say
         // of the text cut short would mislead.
-        const auto lines = std::count(text.begin(), text.end(), '\n');
+        const auto lines = std::count(drawn.begin(), drawn.end(), '\n');
         reading.say(TextProblem { lines + 1, 1,
             "the drawing goes on past " + std::to_string(limit) + " bytes, more than any drawing whose first row is "
                 + std::to_string(cells) + (cells == 1 ? " cell" : " cells") + " needs" });
         return;
     }
     Maze& maze = reading.maze;
-    const PostsReading drawing = readPosts(text, maze);
+    const PostsReading drawing = readPosts(drawn, maze);
     if (!drawing.good) {
         if (drawing.noMemory)
             reading.source.failure = describe(drawing.error, reading.source.name);
@@ -124,7 +138,6 @@ const MazeForm postsForm = {
     "a drawing",
     "a drawing of posts and walls, 'o---o' or '+--+' and '|', cells 1 to 16 characters wide, 'S' and 'G' marks",
     recognise,
-    1,
     readDrawing,
     nullptr,
     writeDrawing,

@@ -23,6 +23,30 @@ std::string quoted(char c)
     return std::string("'") + c + "'";
 }
 
+// The characters of a line, each UTF-8 character one however many bytes
+// it takes: a byte that continues a character does not count.
+std::int64_t characterCount(std::string_view line)
+{
+    return static_cast<std::int64_t>(std::count_if(
+        line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80; }));
+}
+
+// The character that starts at byte `at` of `line`, quoted: the whole UTF-8
+// character, not its first byte. Every byte before the first that does not
+// fit a drawing is ASCII, so the byte index of the one told is also its
+// column.
+std::string quotedAt(std::string_view line, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(line[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xF4)
+        length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    std::size_t end = at + 1;
+    while (end < line.size() && end < at + length && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80)
+        ++end;
+    return "'" + std::string(line.substr(at, end - at)) + "'";
+}
+
 std::string spaces(int count)
 {
     static const char* const words[] = { "", "a space", "two spaces", "three spaces" };
@@ -129,9 +153,17 @@ bool Parser::readFirstLine(std::string_view line)
     if (line.empty())
         return fail(1, 1, "expected a row of posts such as 'o---o' or '+---+', found an empty line");
     if (!isPost(line[0]))
-        return fail(1, 1, "expected a post 'o' or '+', found " + quoted(line[0]));
+        return fail(1, 1, "expected a post 'o' or '+', found " + quotedAt(line, 0));
     post_ = line[0];
-    width_ = static_cast<std::int64_t>(line.size());
+    // The first line sets the widths, in characters: one that is no ASCII
+    // is told before it could mislead them.
+    if (const auto wide = std::find_if(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+        wide != line.end()) {
+        const auto at = static_cast<std::size_t>(wide - line.begin());
+        return fail(1, static_cast<std::int64_t>(at) + 1,
+            "expected a post " + quoted(post_) + ", a wall '-' or a space, found " + quotedAt(line, at));
+    }
+    width_ = characterCount(line);
     const int cellWidth = widthOfFirstCell(line);
     if (cellWidth == 0) {
         if (line.size() > 1 && line[1] == post_)
@@ -169,7 +201,7 @@ bool Parser::checkSize()
 
 bool Parser::checkWidth(std::string_view line, std::int64_t lineNumber)
 {
-    const auto length = static_cast<std::int64_t>(line.size());
+    const std::int64_t length = characterCount(line);
     if (length == width_)
         return true;
     const std::int64_t column = std::min(length, width_) + 1;
@@ -185,7 +217,8 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
     for (std::int64_t p = 0; p < width_; p += cell_) {
         const char at = line[static_cast<std::size_t>(p)];
         if (at != post_) {
-            std::string message = "expected a post " + quoted(post_) + ", found " + quoted(at);
+            std::string message
+                = "expected a post " + quoted(post_) + ", found " + quotedAt(line, static_cast<std::size_t>(p));
             if (at == '-')
                 message += ": every cell is as wide as the first, " + std::to_string(cellWidth) + " characters";
             return fail(lineNumber, p + 1, message);
@@ -212,7 +245,7 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
                 continue;
             return fail(lineNumber, p + 2 + i,
                 "expected '" + wall + "' or " + spaces(static_cast<int>(cellWidth)) + " between two posts, found "
-                    + quoted(c));
+                    + quotedAt(line, static_cast<std::size_t>(p + 1 + i)));
         }
         if (kind == '-' && maze_.rows > 0) {
             const int c = static_cast<int>(p / cell_);
@@ -238,7 +271,8 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
                 if (col > 0)
                     maze_.cells[r][col - 1].east = 1;
             } else if (c != ' ') {
-                return fail(lineNumber, p + 1, "expected a wall '|' or a space, found " + quoted(c));
+                return fail(lineNumber, p + 1,
+                    "expected a wall '|' or a space, found " + quotedAt(line, static_cast<std::size_t>(p)));
             }
             continue;
         }
@@ -251,7 +285,9 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
                 goals_.push_back(mark);
             ++goalCount_;
         } else if (c != ' ' && c != '.') {
-            return fail(lineNumber, p + 1, "expected 'S', 'G', '.' or a space inside a cell, found " + quoted(c));
+            return fail(lineNumber, p + 1,
+                "expected 'S', 'G', '.' or a space inside a cell, found "
+                    + quotedAt(line, static_cast<std::size_t>(p)));
         }
     }
     return true;

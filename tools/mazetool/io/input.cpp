@@ -45,6 +45,8 @@ bool Input::open(const std::string& path, std::string& problem)
         // Standard input may be a file that something read part of already.
         startOffset_ = ::lseek(fd_, 0, SEEK_CUR);
         rereadable_ = startOffset_ >= 0;
+        if (rereadable_)
+            knownSize_ = std::max<std::int64_t>(0, static_cast<std::int64_t>(status.st_size) - startOffset_);
     }
     buffer_ = new char[bufferSize];
     setg(buffer_, buffer_, buffer_);
@@ -87,6 +89,13 @@ std::string_view Input::peek(std::size_t count)
     }
     const auto held = static_cast<std::size_t>(egptr() - gptr());
     return { gptr(), std::min(count, held) };
+}
+
+bool Input::readMore()
+{
+    if (static_cast<std::size_t>(egptr() - gptr()) >= bufferSize)
+        return false;
+    return fillBuffer();
 }
 
 std::size_t Input::read(char* into, std::size_t size)

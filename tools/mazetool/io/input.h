@@ -31,6 +31,18 @@ public:
     // input is shorter. They stay to be read.
     std::string_view peek(std::size_t count);
 
+    // The bytes read from the descriptor and not yet taken; readMore() adds
+    // what one more read returns behind them (false at the end, on an
+    // error, or when bufferSize bytes are held), so a caller waits for no
+    // more than it asks.
+    std::string_view held() const { return { gptr(), static_cast<std::size_t>(egptr() - gptr()) }; }
+    bool readMore();
+    bool ended() const { return ended_; }
+
+    // The bytes the input holds in all from where reading began, for a
+    // regular file; -1 for a pipe, a terminal or a device.
+    std::int64_t knownSize() const { return knownSize_; }
+
     // Reads up to `size` bytes into `into`: the count, 0 at the end of the
     // input. A read error ends the input too; error() then tells it.
     std::size_t read(char* into, std::size_t size);
@@ -62,6 +74,7 @@ private:
     std::string name_;
     char* buffer_ = nullptr; // bufferSize bytes, the get area lies in it
     std::uint64_t sizeHint_ = 0;
+    std::int64_t knownSize_ = -1;
     bool ended_ = false;
     int error_ = 0;
     bool rereadable_ = false; // a regular file whose offset is known

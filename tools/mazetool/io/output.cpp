@@ -1,19 +1,103 @@
-// Buffered writing to a temporary file renamed over the target, or to
-// standard output, with the first error kept.
+// Writing with write(2) through a buffer: to a temporary file renamed over
+// the target, to the target in place, or to a descriptor we were given, with
+// the first error kept (see output.h for which and why).
 #include "tools/mazetool/io/output.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <iostream>
+
+bool Output::unnamedTemporaries = true;
 
 namespace {
 
-// The folder part of `path` ("." when it has none), where the temporary
-// file must live for the rename to be atomic.
+constexpr std::size_t bufferSize = std::size_t { 1 } << 16;
+constexpr int mostLinks = 40; // as the kernel follows, before ELOOP
+
+// The named temporary of this process, for the signal handler: the one
+// place its name lives while it exists. A process writes one output.
+int temporaryDirectory = -1;
+std::array<char, 64> temporaryName {};
+volatile sig_atomic_t temporaryNamed = 0;
+
+// Removes the named temporary, then lets the signal do what it would have.
+// Only async-signal-safe calls: unlinkat, signal, raise.
+extern "C" void removeTemporaryAndRaise(int signal)
+{
+    if (temporaryNamed != 0)
+        unlinkat(temporaryDirectory, temporaryName.data(), 0);
+    temporaryNamed = 0;
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+// The signals that end a process while it writes; one the parent ignores
+// (nohup's SIGHUP) stays ignored.
+void guardTemporary()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    for (int signal : { SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGXFSZ }) {
+        struct sigaction old {};
+        if (sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction handler {};
+        handler.sa_handler = removeTemporaryAndRaise;
+        sigemptyset(&handler.sa_mask);
+        sigaction(signal, &handler, nullptr);
+    }
+}
+
+void nameTemporary(int directory, const std::string& name)
+{
+    temporaryNamed = 0;
+    temporaryDirectory = directory;
+    std::snprintf(temporaryName.data(), temporaryName.size(), "%s", name.c_str());
+    temporaryNamed = 1;
+}
+
+void forgetTemporary()
+{
+    temporaryNamed = 0;
+}
+
+// The descriptor a name stands for: /dev/stdin, /dev/stdout, /dev/stderr,
+// /dev/fd/N and /proc/self/fd/N; -1 for any other name. Such a name means
+// the descriptor itself (a socket has no file to open again).
+int descriptorNamed(const std::string& path)
+{
+    if (path == "/dev/stdin")
+        return 0;
+    if (path == "/dev/stdout")
+        return 1;
+    if (path == "/dev/stderr")
+        return 2;
+    for (const char* prefix : { "/dev/fd/", "/proc/self/fd/" }) {
+        const std::size_t length = std::strlen(prefix);
+        if (path.compare(0, length, prefix) != 0 || path.size() == length || path.size() > length + 9)
+            continue;
+        int fd = 0;
+        for (std::size_t i = length; i < path.size(); ++i) {
+            if (path[i] < '0' || path[i] > '9')
+                return -1;
+            fd = fd * 10 + (path[i] - '0');
+        }
+        return fd;
+    }
+    return -1;
+}
+
 std::string folderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -28,15 +112,28 @@ std::string baseOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write to `path` should replace: through a symbolic link to
-// the file it names, so the link stays a link.
-std::string replacedFile(const std::string& path)
+// `path` with every symbolic link at its end followed, as open(2) follows
+// them: the file a write goes to, which may not exist yet (a dangling link
+// names a file to create). False, with errno, on a loop or a failing lstat.
+bool followLinks(std::string& path)
 {
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT;
+        if (!S_ISLNK(status.st_mode))
+            return true;
+        if (links == mostLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        std::array<char, PATH_MAX> target {};
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length < 0)
+            return false;
+        const std::string named(target.data(), static_cast<std::size_t>(length));
+        path = !named.empty() && named[0] == '/' ? named : folderOf(path) + "/" + named;
+    }
 }
 
 // The permissions of a new file, as open(2) would give them.
@@ -47,14 +144,38 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A short random name: whatever name the target has, the temporary's fits.
+std::string temporaryBase()
+{
+    static std::uint64_t counter = 0;
+    std::uint64_t bits = static_cast<std::uint64_t>(getpid()) * 0x9E3779B97F4A7C15U ^ ++counter;
+    struct timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    bits ^= static_cast<std::uint64_t>(now.tv_nsec) * 0xC2B2AE3D27D4EB4FU;
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = ".mazetool-";
+    for (int i = 0; i < 10; ++i, bits /= 36)
+        name += letters[bits % 36];
+    return name;
+}
+
 } // namespace
 
 Output::~Output()
 {
-    if (owned_ && file_ != nullptr)
-        std::fclose(file_);
-    if (!temporary_.empty())
-        unlink(temporary_.c_str());
+    if (!temporary_.empty()) {
+        unlinkat(directory_, temporary_.c_str(), 0);
+        forgetTemporary();
+    }
+    if (owned_ && fd_ >= 0)
+        ::close(fd_);
+    if (directory_ >= 0)
+        ::close(directory_);
 }
 
 void Output::fail(int error)
@@ -65,44 +186,101 @@ void Output::fail(int error)
 
 bool Output::open(const std::string& path)
 {
+    buffer_.reserve(bufferSize);
     if (path.empty() || isStandardStream(path)) {
         name_ = "standard output";
-        file_ = stdout;
+        std::cout.flush();
+        fd_ = STDOUT_FILENO;
         return true;
     }
     name_ = "'" + path + "'";
-    const std::string target = replacedFile(path);
+    if (!openTarget(path)) {
+        fail(errno);
+        return false;
+    }
+    return true;
+}
+
+bool Output::openTarget(const std::string& path)
+{
+    if (const int fd = descriptorNamed(path); fd >= 0 && fcntl(fd, F_GETFD) != -1) {
+        std::cout.flush();
+        fd_ = fd;
+        return true;
+    }
+    std::string target = path;
+    if (!followLinks(target))
+        return false;
     struct stat existing {};
     const bool exists = stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
-        // A device or a pipe cannot be replaced, and a directory gets its
-        // own error from fopen.
-        file_ = std::fopen(target.c_str(), "wb");
-        if (file_ == nullptr) {
-            fail(errno);
-            return false;
-        }
-        owned_ = true;
+        // A device, a FIFO or a socket is written where it is; a directory
+        // gets its own error.
+        fd_ = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        owned_ = fd_ >= 0;
+        return owned_;
+    }
+    struct stat standardOutput {};
+    if (exists && fstat(STDOUT_FILENO, &standardOutput) == 0 && sameFile(existing, standardOutput)) {
+        std::cout.flush();
+        fd_ = STDOUT_FILENO;
         return true;
     }
-    std::string pattern = folderOf(target) + "/." + baseOf(target) + ".XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        fail(errno);
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
+    // Read access lets the directory be flushed after the rename; without
+    // it, a path to it still serves for the names.
+    const std::string folder = folderOf(target);
+    directory_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0 && errno == EACCES)
+        directory_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0)
+        return false;
+    base_ = baseOf(target);
+    regular_ = true;
+    if (openReplacement(exists ? &existing : nullptr))
+        return true;
+    // A directory that takes no new file: a writable file there is written
+    // in place, as `>` would.
+    if (!exists || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ENOSPC && errno != EDQUOT))
+        return false;
+    ::close(directory_);
+    directory_ = -1;
+    fd_ = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    owned_ = fd_ >= 0;
+    return owned_;
+}
+
+bool Output::openReplacement(const struct stat* existing)
+{
+    const mode_t mode = existing != nullptr ? (existing->st_mode & 07777) : newFileMode();
+    if (unnamedTemporaries) {
+        fd_ = openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        unnamed_ = fd_ >= 0;
     }
-    temporary_ = pattern;
-    target_ = target;
-    // mkstemp makes the file private; the result gets the permissions the
-    // old file had, or those of a newly created one.
-    fchmod(fd, exists ? (existing.st_mode & 07777) : newFileMode());
-    file_ = fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        fail(errno);
-        ::close(fd);
-        return false;
+    if (fd_ < 0) {
+        guardTemporary();
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            const std::string name = temporaryBase();
+            fd_ = openat(directory_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd_ >= 0) {
+                temporary_ = name;
+                nameTemporary(directory_, name);
+            } else if (errno != EEXIST) {
+                return false;
+            }
+        }
+        if (fd_ < 0)
+            return false;
     }
     owned_ = true;
+    // What may be kept of the old file: its owner and group where the
+    // process may give them (root always; anyone, a group of theirs), and
+    // its mode, set after the owner since a change of owner can clear the
+    // set-user-ID bit.
+    if (existing != nullptr && fchown(fd_, existing->st_uid, existing->st_gid) != 0)
+        (void)fchown(fd_, static_cast<uid_t>(-1), existing->st_gid);
+    fchmod(fd_, mode);
     return true;
 }
 
@@ -112,28 +290,93 @@ void Output::write(std::string_view text)
         text_->append(text);
         return;
     }
-    if (file_ != nullptr && !text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+    if (fd_ < 0 || !problem_.empty())
+        return;
+    if (buffer_.size() + text.size() > bufferSize) {
+        if (!flush())
+            return;
+        if (text.size() >= bufferSize) {
+            buffer_ = text;
+            flush();
+            return;
+        }
+    }
+    buffer_.append(text);
+}
+
+bool Output::flush()
+{
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            fail(wrote < 0 ? errno : EIO);
+            buffer_.clear();
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    buffer_.clear();
+    return true;
+}
+
+// The written file takes the target's name: an unnamed one is linked in
+// under a short name first, which the rename then moves over the target.
+bool Output::finish()
+{
+    if (regular_ && fsync(fd_) != 0 && errno != EINVAL) {
         fail(errno);
+        return false;
+    }
+    if (directory_ < 0)
+        return true;
+    if (unnamed_) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        guardTemporary();
+        for (int attempt = 0; attempt < 100 && temporary_.empty(); ++attempt) {
+            const std::string name = temporaryBase();
+            nameTemporary(directory_, name);
+            if (linkat(AT_FDCWD, self.c_str(), directory_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                temporary_ = name;
+            } else if (errno != EEXIST) {
+                forgetTemporary();
+                fail(errno);
+                return false;
+            }
+        }
+        if (temporary_.empty()) {
+            forgetTemporary();
+            fail(EEXIST);
+            return false;
+        }
+    }
+    if (renameat(directory_, temporary_.c_str(), directory_, base_.c_str()) != 0) {
+        fail(errno);
+        return false;
+    }
+    temporary_.clear();
+    forgetTemporary();
+    // The rename itself reaches the disk with the directory.
+    if (fsync(directory_) != 0 && errno != EINVAL && errno != EBADF) {
+        fail(errno);
+        return false;
+    }
+    return true;
 }
 
 bool Output::close()
 {
-    if (file_ == nullptr)
+    if (text_ != nullptr)
+        return true;
+    if (fd_ < 0)
         return problem_.empty();
-    errno = 0;
-    if (std::fflush(file_) != 0 || std::ferror(file_) != 0)
+    if (problem_.empty() && flush())
+        finish();
+    if (owned_ && ::close(fd_) != 0)
         fail(errno);
-    if (owned_) {
-        errno = 0;
-        if (std::fclose(file_) != 0)
-            fail(errno);
-    }
-    file_ = nullptr;
-    if (problem_.empty() && !temporary_.empty()) {
-        if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
-            fail(errno);
-        else
-            temporary_.clear();
-    }
+    owned_ = false;
+    fd_ = -1;
     return problem_.empty();
 }
