@@ -3,8 +3,9 @@
 // that, written as a map again, gives the same bytes with the high four
 // bits cleared (told by a note when any were set), and that comes back the
 // same through a maze file and the viewer's loader. Any other length is
-// refused with its byte place. Telling the form from the bytes never calls
-// anything else a map.
+// refused with its byte place. Telling the form from the bytes calls
+// nothing of another length a map, and leaves an input of a map's length to
+// another form only when it is text.
 #include "fuzz/fuzz_check.h"
 #include "maze/grid.h"
 #include "tools/mazetool/formats/binary_map.h"
