@@ -29,7 +29,8 @@ CASES = [
     (["gen", "--output", "ma"], "FILES"),
     (["gen", "3", "3", "--", "--s"], []),  # no option after --
     (["check", "ma"], "FILES"),
-    (["check", "--"], ["--from", "--help"]),
+    (["check", "--"], ["--from", "--rules", "--help"]),
+    (["check", "x", "--rules", ""], ["contest"]),
     (["convert", "--to", ""], names(table("forms"), "write")),
     (["convert", "--from", ""], names(table("forms"), "read")),
     (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--output", "--help"]),

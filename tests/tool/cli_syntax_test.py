@@ -13,7 +13,7 @@ OPTIONS = {
     "gen": [("--algorithm NAME", "backtracker"), ("--seed N", "drawn at random"),
             ("--braid P", "0"), ("--start R C", "1 1"), ("--goal R C", "the bottom-right cell"),
             ("-o, --output FILE", "standard output")],
-    "check": [("--from FORM", "told from the content")],
+    "check": [("--from FORM", "told from the content"), ("--rules SET", "none")],
     "convert": [("--from FORM", "told from the content"), ("--to FORM", "maze"),
                 ("--start R C", "the input's, else the bottom-left cell"),
                 ("--goal R C", "the input's, else the centre"), ("-o, --output FILE", "standard output")],

@@ -53,10 +53,20 @@ private:
     std::uint64_t unlisted_ = 0;
 };
 
+// A set of rules a maze can be held to besides the faults check always
+// tells (--rules): a row of its own small table.
+struct RuleSet {
+    const char* name = "";
+    const char* description = "";
+};
+
+extern const RuleSet contestRules;
+const std::vector<const RuleSet*>& ruleSets();
+
 // The analyses the checks share, each made once: the search from the start
 // and the survey of copies, border and loops.
 struct CheckContext {
-    CheckContext(const Maze& checked, const MazeSource& from, std::size_t listed);
+    CheckContext(const Maze& checked, const MazeSource& from, std::size_t listed, const RuleSet* chosen = nullptr);
 
     const Maze& maze;
     const MazeSource& source;
@@ -65,6 +75,7 @@ struct CheckContext {
     bool goalInside = false;
     std::unique_ptr<ReachableCells> fromStart; // null when the start is outside
     Survey survey;
+    const RuleSet* rules = nullptr; // the rules asked for, if any
 };
 
 struct Check {
@@ -74,7 +85,16 @@ struct Check {
     const char* moreOne = "";
     const char* moreMany = "";
     void (*run)(const CheckContext& context, Findings& findings) = nullptr;
+    // The rule its findings break, named after each line in brackets when
+    // a rule set is asked for: "enclosed" for "[enclosed]". Null for none.
+    const char* rule = nullptr;
+    // The rule set it belongs to, run only when that set is asked for;
+    // null for a check run on every maze.
+    const RuleSet* ruleSet = nullptr;
 };
 
 // Every check, in the order the report tells them.
 const std::vector<const Check*>& checks();
+
+// The rows of the contest rules (see contest_checks.cpp), in their order.
+const std::vector<const Check*>& contestChecks();

@@ -145,9 +145,10 @@ void findLoopsAndIslands(const CheckContext& context, Findings& findings)
             false);
 }
 
-const Check disagreements = { "disagreements", "shared side disagrees", "shared sides disagree", findDisagreements };
+const Check disagreements
+    = { "disagreements", "shared side disagrees", "shared sides disagree", findDisagreements, "consistent" };
 const Check openBorder = { "open-border", "run of open sides on the outer border",
-    "runs of open sides on the outer border", findOpenBorder };
+    "runs of open sides on the outer border", findOpenBorder, "enclosed" };
 const Check endsOutside
     = { "ends-outside", "start or goal outside the grid", "starts or goals outside the grid", findEndsOutside };
 const Check wayToGoal = { "way-to-goal", "", "", findWayToGoal };
@@ -157,8 +158,14 @@ const Check loopsAndIslands = { "perfect", "", "", findLoopsAndIslands };
 
 const std::vector<const Check*>& checks()
 {
-    static const std::vector<const Check*> rows
-        = { &disagreements, &openBorder, &endsOutside, &wayToGoal, &loopsAndIslands };
+    static const std::vector<const Check*> rows = [] {
+        std::vector<const Check*> all = { &disagreements, &openBorder, &endsOutside };
+        const std::vector<const Check*>& contest = contestChecks();
+        all.insert(all.end(), contest.begin(), contest.end());
+        all.push_back(&wayToGoal);
+        all.push_back(&loopsAndIslands);
+        return all;
+    }();
     return rows;
 }
 
@@ -170,7 +177,7 @@ void Findings::add(FindingPlace place, std::string message, bool warning)
         ++unlisted_;
 }
 
-CheckContext::CheckContext(const Maze& checked, const MazeSource& from, std::size_t listed)
+CheckContext::CheckContext(const Maze& checked, const MazeSource& from, std::size_t listed, const RuleSet* chosen)
     : maze(checked)
     , source(from)
     , grid(checked)
@@ -180,4 +187,5 @@ CheckContext::CheckContext(const Maze& checked, const MazeSource& from, std::siz
     if (startInside)
         fromStart = std::make_unique<ReachableCells>(maze, grid.index(maze.startRow - 1, maze.startCol - 1));
     survey = ::survey(maze, fromStart.get(), listed);
+    rules = chosen;
 }

@@ -17,7 +17,14 @@ constexpr std::size_t listedPerCheck = 200;
 struct CheckOptions {
     std::string file;
     const MazeForm* from = nullptr; // told from the content
+    const RuleSet* rules = nullptr; // only the faults of every maze
 };
+
+// Whether the check is run: every maze's, and those of the rules asked for.
+bool runs(const Check& check, const CheckContext& context)
+{
+    return check.ruleSet == nullptr || check.ruleSet == context.rules;
+}
 
 // What the checks found, with each finding's place in the input: asked of
 // the input's form once, for every finding kept, and only when one wants a
@@ -34,7 +41,8 @@ Report runChecks(const CheckContext& context)
     bool wantsPlace = false;
     for (const Check* check : checks()) {
         Findings findings(listedPerCheck);
-        check->run(context, findings);
+        if (runs(*check, context))
+            check->run(context, findings);
         for (const Finding& finding : findings.kept()) {
             wantsPlace = wantsPlace || finding.place.kind != FindingPlace::Kind::none;
             if (finding.place.kind == FindingPlace::Kind::side)
@@ -64,7 +72,7 @@ FilePlace placeOf(const FindingPlace& place, const Places& places, std::size_t& 
 
 // The report on stdout; a write that fails there is told where the command
 // ends. Returns how many warnings it told.
-std::size_t printReport(const Report& report, const std::string& name)
+std::size_t printReport(const Report& report, const std::string& name, const RuleSet* rules)
 {
     std::size_t warnings = 0;
     auto warn = [&](const FilePlace& place, const std::string& message) {
@@ -77,20 +85,33 @@ std::size_t printReport(const Report& report, const std::string& name)
              "places");
     std::size_t nextSide = 0;
     for (std::size_t i = 0; i < checks().size(); ++i) {
+        const Check& check = *checks()[i];
+        // With a rule set asked for, each line names the rule it breaks.
+        const std::string rule
+            = rules != nullptr && check.rule != nullptr ? std::string(" [") + check.rule + "]" : std::string();
         const Findings& findings = report.found[i];
         for (const Finding& finding : findings.kept()) {
             const FilePlace place = placeOf(finding.place, report.places, nextSide);
             if (finding.warning)
-                warn(place, finding.message);
+                warn(place, finding.message + rule);
             else
                 note(finding.message);
         }
         const std::uint64_t more = findings.unlisted();
         if (more > 0)
-            warn({},
-                "and " + std::to_string(more) + " more " + (more == 1 ? checks()[i]->moreOne : checks()[i]->moreMany));
+            warn({}, "and " + std::to_string(more) + " more " + (more == 1 ? check.moreOne : check.moreMany) + rule);
     }
     return warnings;
+}
+
+// "also hold the maze to the rules SET ...: contest, the micromouse contest's: ..."
+std::string rulesHelp()
+{
+    std::string help = "also hold the maze to the rules SET, each line naming the rule it breaks:";
+    for (const RuleSet* set : ruleSets())
+        help += std::string(" ") + set->name + ", " + set->description + ";";
+    help.pop_back();
+    return help;
 }
 
 int runCheck(const CheckOptions& options, Stage stage)
@@ -104,7 +125,7 @@ int runCheck(const CheckOptions& options, Stage stage)
     MazeSource source;
     if (!loadForCommand(options.file, request, maze, source, Channel::report))
         return statusFailure;
-    const CheckContext context(maze, source, listedPerCheck);
+    const CheckContext context(maze, source, listedPerCheck, options.rules);
     const Report report = runChecks(context);
     source.replay.clear();
 
@@ -112,7 +133,7 @@ int runCheck(const CheckOptions& options, Stage stage)
     std::size_t warnings = 0;
     for (const ReaderMessage& message : source.messages)
         warnings += message.warning ? 1 : 0;
-    warnings += printReport(report, source.name);
+    warnings += printReport(report, source.name, options.rules);
     return warnings > 0 ? statusWarning : statusGood;
 }
 
@@ -125,7 +146,11 @@ const Subcommand& checkCommand()
             "Tells every fault that makes the viewer show or obey a maze otherwise than its author meant, one line "
             "each, at most "
                 + std::to_string(listedPerCheck) + " lines of each kind.",
-            { operand("FILE", mazeOperandHelp(), &CheckOptions::file) }, { fromOption<CheckOptions>() }),
+            { operand("FILE", mazeOperandHelp(), &CheckOptions::file) },
+            {
+                fromOption<CheckOptions>(),
+                choiceOption("rules", "SET", rulesHelp(), &CheckOptions::rules, ruleSets(), "none"),
+            }),
         runWith<CheckOptions, runCheck>,
     };
     return command;

@@ -44,7 +44,10 @@ std::string formListing()
 std::string checkListing()
 {
     std::string text;
-    for (const Check* check : checks())
-        text += line(check->name, {});
+    for (const Check* check : checks()) {
+        const std::string rule = check->rule != nullptr ? std::string("rule:") + check->rule : "";
+        const std::string set = check->ruleSet != nullptr ? std::string("set:") + check->ruleSet->name : "";
+        text += line(check->name, { { !rule.empty(), rule.c_str() }, { !set.empty(), set.c_str() } });
+    }
     return text;
 }

@@ -12,5 +12,7 @@ std::string algorithmListing();
 // (told from its content) where they hold.
 std::string formListing();
 
-// "disagreements": every check, in the order the report tells them.
+// "disagreements\trule:consistent": every check, in the order the report
+// tells them, with the rule it names ("rule:NAME") and the rule set it is
+// run for ("set:NAME") where it has them.
 std::string checkListing();

@@ -1,0 +1,88 @@
+"""check --rules contest: one 6 x 6 fixture that keeps every contest rule,
+and beside it one fixture a rule, each that maze with one side changed so
+that it breaks exactly that rule; the line each must print; and the wall
+followers on a maze that the left one solves and the right one does not."""
+
+import re
+import unittest
+
+from mazetool import fixture, run, table
+
+RULES = ["enclosed", "consistent", "start-corner", "centre-room", "centre-entrance", "posts-attached",
+         "all-reachable", "wall-follower"]
+ALWAYS = ("enclosed", "consistent")  # told without --rules too, unnamed
+
+# fixture, the lines that name a rule (after the file's name)
+BROKEN = [
+    ("enclosed", [":2:16: north side of (1, 4) is open on the outer border [enclosed]"]),
+    ("consistent", [":2:21: shared side of (1, 5) and (1, 6) disagrees: (1, 6) draws it open and lets moves"
+                    " west through, but (1, 5) blocks moves east [consistent]"]),
+    ("start-corner", [":8:1: start cell (6, 1) is walled on 2 sides, not 3 [start-corner]"]),
+    ("centre-room", [":4:11: a wall inside the centre room: the east side of (3, 3) [centre-room]"]),
+    ("centre-entrance", [
+        ":4:11: the centre room (3, 3) to (4, 4) has 2 entrances; one is the north side of (3, 3) [centre-entrance]",
+        ":5:16: the centre room (3, 3) to (4, 4) has 2 entrances; one is the south side of (4, 4) [centre-entrance]"]),
+    ("posts-attached", [":2:11: the post south-east of (1, 3) touches no wall [posts-attached]"]),
+    ("all-reachable", [":2:26: (1, 6) cannot be reached from the start [all-reachable]"]),
+    ("wall-follower", [
+        ": a mouse that keeps its left hand on the wall reaches the centre room in 39 steps [wall-follower]",
+        ": a mouse that keeps its right hand on the wall reaches the centre room in 9 steps [wall-follower]"]),
+]
+
+
+def contest(name):
+    return fixture("contest/%s.maze" % name)
+
+
+def rule_lines(out):
+    return [line for line in out.splitlines() if re.search(r" \[[a-z-]+\]\Z", line)]
+
+
+class ContestRules(unittest.TestCase):
+    def test_the_fixture_keeps_every_rule(self):
+        result = run("check", contest("keeps-all"), "--rules", "contest")
+        self.assertEqual((result.status, rule_lines(result.out)), (0, []), result)
+
+    def test_each_fixture_breaks_exactly_its_rule(self):
+        # Every rule the check table names has its fixture here.
+        named = [word[len("rule:"):] for _, words in table("checks") for word in sorted(words)
+                 if word.startswith("rule:")]
+        self.assertEqual(sorted(named), sorted(RULES))
+        self.assertEqual([name for name, _ in BROKEN], RULES)
+        for name, lines in BROKEN:
+            with self.subTest(name):
+                path = contest(name)
+                result = run("check", path, "--rules", "contest")
+                self.assertEqual(rule_lines(result.out), [path + line for line in lines])
+                self.assertEqual(result.status, 1)
+
+    def test_without_rules_the_report_is_todays(self):
+        for name in ["keeps-all"] + RULES:
+            with self.subTest(name):
+                path = contest(name)
+                plain = run("check", path)
+                ruled = run("check", path, "--rules", "contest")
+                today = []
+                for line in ruled.out.splitlines():
+                    rule = re.search(r" \[([a-z-]+)\]\Z", line)
+                    if rule is None:
+                        today.append(line)
+                    elif rule.group(1) in ALWAYS:
+                        today.append(line[:rule.start()])
+                self.assertEqual(plain.out.splitlines(), today)
+                self.assertEqual(plain.status, 1 if name in ALWAYS else 0)
+
+    def test_the_left_hand_can_solve_where_the_right_cannot(self):
+        path = contest("left-only")
+        result = run("check", path, "--rules", "contest")
+        self.assertEqual([line for line in rule_lines(result.out) if "[wall-follower]" in line],
+                         [path + ": a mouse that keeps its left hand on the wall reaches the centre room in 4 steps"
+                                 " [wall-follower]"])
+
+    def test_a_small_grid_is_told_so(self):
+        result = run("check", fixture("solve-corridor.maze"), "--rules", "contest")
+        self.assertIn("note: the contest rules are for grids of 2 x 2 cells or more, not 1 x 4", result.out)
+
+
+if __name__ == "__main__":
+    unittest.main()
