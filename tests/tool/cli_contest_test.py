@@ -6,7 +6,7 @@ followers on a maze that the left one solves and the right one does not."""
 import re
 import unittest
 
-from mazetool import fixture, run, table
+from mazetool import Scratch, fixture, run, table
 
 RULES = ["enclosed", "consistent", "start-corner", "centre-room", "centre-entrance", "posts-attached",
          "all-reachable", "wall-follower"]
@@ -82,6 +82,54 @@ class ContestRules(unittest.TestCase):
     def test_a_small_grid_is_told_so(self):
         result = run("check", fixture("solve-corridor.maze"), "--rules", "contest")
         self.assertIn("note: the contest rules are for grids of 2 x 2 cells or more, not 1 x 4", result.out)
+
+
+# A 4 x 4 drawing whose centre room is entered from the east of its
+# south-east cell: the shortest way reaches that cell first.
+ROOM = """o---o---o---o---o
+|               |
+o   o---o---o   o
+|   | {0}   {0} |   |
+o   o   o   o   o
+|   | {0}   {0}     |
+o   o---o---o   o
+| S             |
+o---o---o---o---o
+"""
+
+
+class GoalRooms(unittest.TestCase):
+    def test_the_room_is_reached_at_its_nearest_cell(self):
+        way = "5\n(4, 1)\n(4, 2)\n(4, 3)\n(4, 4)\n(3, 4)\n(3, 3)\n"
+        with Scratch() as scratch:
+            marked = scratch.write("marked.txt", ROOM.format("G"))
+            plain = scratch.write("plain.txt", ROOM.format(" "))
+            for args, name in (([marked], "the room of the 4 'G' cells"), ([plain, "--goal", "centre"], "the centre room")):
+                with self.subTest(name):
+                    result = run("solve", *args)
+                    self.assertEqual((result.status, result.out), (0, way), result)
+                    self.assertIn("note: the goal is %s, (2, 2) to (3, 3); its cell the shortest way from the start"
+                                  " reaches first is (3, 3)\n" % name, result.err)
+            written = run("convert", plain, "--goal", "centre")
+            self.assertEqual(written.out.splitlines()[-1], "4 1 3 3")
+
+    def test_marks_that_fill_no_rectangle_keep_the_first(self):
+        with Scratch() as scratch:
+            path = scratch.write("d.txt", "o---o---o---o\n| G       G |\no---o---o---o\n")
+            result = run("solve", path)
+            self.assertIn("note: 2 goal cells 'G'; taking the first, (1, 1) at 2:3", result.err)
+
+    def test_start_and_goal_are_chosen_as_gen_chooses_them(self):
+        corridor = fixture("solve-corridor.maze")
+        self.assertEqual(run("solve", corridor, "--start", 1, 2, "--goal", 1, 3).out, "1\n(1, 2)\n(1, 3)\n")
+        result = run("solve", corridor, "--goal", 2, 1)
+        self.assertEqual(result.status, 2)
+        self.assertIn(": --goal: goal cell (2, 1) is outside the 1 x 4 grid\n", result.err)
+        wrong = run("solve", corridor, "--goal", "middle", 1)
+        self.assertEqual(wrong.err.splitlines()[0], "mazetool: solve: --goal needs a row and a column, each a whole"
+                         " number from 1 to 4194304, or centre, not 'middle'")
+        short = run("solve", corridor, "--goal", "middle")
+        self.assertEqual(short.err.splitlines()[0], "mazetool: solve: option --goal needs 2 values (R C) or centre")
 
 
 if __name__ == "__main__":

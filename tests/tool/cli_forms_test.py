@@ -167,12 +167,17 @@ class Drawings(unittest.TestCase):
 
     def test_several_goals_and_a_second_start(self):
         with Scratch() as scratch:
-            path = scratch.write("g.txt", "+--+--+\n|G  G |\n+--+--+\n")
+            # Apart, the marks are two goals; side by side, one room.
+            path = scratch.write("g.txt", "+--+--+--+\n|G     G |\n+--+--+--+\n")
             result = run("convert", path)
             self.assertEqual(result.status, 0)
             self.assertEqual(result.err.splitlines(), [
-                "mazetool: " + path + ":2:5: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
+                "mazetool: " + path + ":2:8: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
                 "mazetool: " + path + ": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)"])
+            path = scratch.write("g.txt", "+--+--+\n|G  G |\n+--+--+\n")
+            result = run("convert", path)
+            self.assertEqual(result.err.splitlines()[-1], "mazetool: " + path + ": note: the goal is the room of the 2"
+                             " 'G' cells, (1, 1) to (1, 2); its cell the shortest way from the start reaches first is (1, 1)")
 
 
 UNMARKED = "+---+---+---+\n|           |\n+   +---+---+\n|           |\n+---+---+---+\n"

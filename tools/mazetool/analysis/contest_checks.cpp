@@ -46,7 +46,10 @@ std::string sideText(const Grid& grid, CellIndex cell, Side side)
 void findSmallGrid(const CheckContext& context, Findings& findings)
 {
     if (!contestSized(context))
-        findings.add({}, "the contest rules are for grids of 2 x 2 cells or more, not " + sizeName(context.maze.rows, context.maze.cols), false);
+        findings.add({},
+            "the contest rules are for grids of 2 x 2 cells or more, not "
+                + sizeName(context.maze.rows, context.maze.cols),
+            false);
 }
 
 // The start is a corner cell with walls on exactly three sides.
@@ -77,7 +80,7 @@ void findWallInRoom(const CheckContext& context, Findings& findings)
     if (!contestSized(context))
         return;
     const Grid& grid = context.grid;
-    const CentreRoom room = centreRoom(grid.rows, grid.cols);
+    const Room room = centreRoom(grid.rows, grid.cols);
     for (int r = room.row; r < room.row + room.rows; ++r) {
         for (int c = room.col; c < room.col + room.cols; ++c) {
             const CellIndex cell = grid.index(r, c);
@@ -96,7 +99,7 @@ void findRoomEntrances(const CheckContext& context, Findings& findings)
     if (!contestSized(context))
         return;
     const Grid& grid = context.grid;
-    const CentreRoom room = centreRoom(grid.rows, grid.cols);
+    const Room room = centreRoom(grid.rows, grid.cols);
     std::vector<CellSide> entrances;
     for (int r = room.row; r < room.row + room.rows; ++r) {
         for (int c = room.col; c < room.col + room.cols; ++c) {
@@ -129,7 +132,7 @@ void findLonePosts(const CheckContext& context, Findings& findings)
     if (!contestSized(context))
         return;
     const Grid& grid = context.grid;
-    const CentreRoom room = centreRoom(grid.rows, grid.cols);
+    const Room room = centreRoom(grid.rows, grid.cols);
     for (int i = 1; i < grid.rows; ++i) {
         for (int j = 1; j < grid.cols; ++j) {
             if (room.hasMiddlePost() && i == room.row + 1 && j == room.col + 1)
@@ -184,7 +187,7 @@ Side turned(Side heading, int quarters)
 // its first open side in the order north, east, south, west, and at each
 // cell turns to its hand's side if it can, else goes straight, else turns
 // the other way, else back.
-std::uint64_t stepsOfWallFollower(const CheckContext& context, const CentreRoom& room, bool leftHand)
+std::uint64_t stepsOfWallFollower(const CheckContext& context, const Room& room, bool leftHand)
 {
     const Grid& grid = context.grid;
     const CellIndex start = grid.index(context.maze.startRow - 1, context.maze.startCol - 1);
@@ -226,7 +229,7 @@ void findWallFollowers(const CheckContext& context, Findings& findings)
 {
     if (!contestSized(context) || !context.startInside)
         return;
-    const CentreRoom room = centreRoom(context.grid.rows, context.grid.cols);
+    const Room room = centreRoom(context.grid.rows, context.grid.cols);
     for (bool leftHand : { true, false }) {
         const std::uint64_t steps = stepsOfWallFollower(context, room, leftHand);
         if (steps > 0)
@@ -243,8 +246,8 @@ const Check wallInRoom = { "centre-room", "wall inside the centre room", "walls 
     "centre-room", &contestRules };
 const Check roomEntrances = { "centre-entrance", "entrance to the centre room", "entrances to the centre room",
     findRoomEntrances, "centre-entrance", &contestRules };
-const Check lonePosts
-    = { "posts-attached", "post touches no wall", "posts touch no wall", findLonePosts, "posts-attached", &contestRules };
+const Check lonePosts = { "posts-attached", "post touches no wall", "posts touch no wall", findLonePosts,
+    "posts-attached", &contestRules };
 const Check unreachable = { "all-reachable", "cell cannot be reached from the start",
     "cells cannot be reached from the start", findUnreachable, "all-reachable", &contestRules };
 const Check wallFollowers = { "wall-follower", "", "", findWallFollowers, "wall-follower", &contestRules };

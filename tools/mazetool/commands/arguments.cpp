@@ -158,11 +158,16 @@ private:
     // Messages name the option as it was typed.
     void takeValues(const OptionSyntax& option, const std::string& typed, Words values)
     {
-        const std::size_t wanted = valueCount(option);
+        std::size_t wanted = valueCount(option);
+        // A word that stands for all of an option's values ("--goal centre").
+        const std::string* first = !values.empty() ? &values[0] : next_ < words_.size() ? &words_[next_] : nullptr;
+        if (option.wholeValue != nullptr && first != nullptr && *first == option.wholeValue)
+            wanted = 1;
         while (values.size() < wanted) {
             if (next_ >= words_.size()) {
                 fail("option " + typed + " needs " + (wanted == 1 ? "a value" : std::to_string(wanted) + " values")
-                    + " (" + option.valueNames + ")");
+                    + " (" + option.valueNames + ")"
+                    + (option.wholeValue != nullptr ? std::string(" or ") + option.wholeValue : ""));
                 return;
             }
             values.push_back(words_[next_++]);

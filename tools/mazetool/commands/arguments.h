@@ -48,6 +48,9 @@ struct OptionSyntax {
     // The names of its values as --help shows them ("N", "R C"); null for a
     // flag. Their count is the number of words the option takes.
     const char* valueNames = nullptr;
+    // A word that stands alone for all of its values ("centre" for --goal
+    // R C); null for none.
+    const char* wholeValue = nullptr;
     std::string help; // one line: what it does
     std::string defaultText; // what holds without it; empty for none
     ValueRule rule;

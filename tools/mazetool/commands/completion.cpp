@@ -45,11 +45,18 @@ std::string commandCase(const Subcommand& command)
         }
         if (valueCount(option) == 0)
             continue;
-        counts += "            " + alternatives + ") skip=" + std::to_string(valueCount(option)) + " ;;\n";
+        // $2 is the word after the option: a whole value takes that one only.
+        if (option.wholeValue != nullptr)
+            counts += "            " + alternatives + ") if [ \"$2\" = " + option.wholeValue
+                + " ]; then skip=1; else skip=" + std::to_string(valueCount(option)) + "; fi ;;\n";
+        else
+            counts += "            " + alternatives + ") skip=" + std::to_string(valueCount(option)) + " ;;\n";
         if (option.rule.isPath)
             values += "            " + alternatives + ") _mazetool_files ;;\n";
         else if (!option.rule.choices.empty())
             values += "            " + alternatives + ") _mazetool_words '" + join(option.rule.choices) + "' ;;\n";
+        else if (option.wholeValue != nullptr)
+            values += "            " + alternatives + ") _mazetool_words '" + option.wholeValue + "' ;;\n";
         else
             values += "            " + alternatives + ") ;;\n";
     }
@@ -133,7 +140,7 @@ _mazetool() {
             ended=true
             continue
         fi
-        _mazetool_value_of "$word"
+        _mazetool_value_of "$word" "${COMP_WORDS[i + 1]}"
         if [ "$skip" -gt 0 ]; then
             option=$word
             pending=$skip

@@ -15,14 +15,9 @@ struct ConvertOptions {
     const MazeForm* from = nullptr; // told from the content
     const MazeForm* to = &mazeFileForm;
     std::optional<CellNumber> start;
-    std::optional<CellNumber> goal;
+    std::optional<GoalChoice> goal;
     std::string output;
 };
-
-CellChoice choiceOf(const std::optional<CellNumber>& cell)
-{
-    return cell ? CellChoice { cell->row, cell->col } : CellChoice {};
-}
 
 int runConvert(const ConvertOptions& options, Stage stage)
 {
@@ -30,8 +25,7 @@ int runConvert(const ConvertOptions& options, Stage stage)
         return statusGood;
     ReadRequest request;
     request.form = options.from;
-    request.start = choiceOf(options.start);
-    request.goal = choiceOf(options.goal);
+    chooseStartAndGoal(options.start, options.goal, request);
 
     Maze maze;
     MazeSource source;
@@ -62,15 +56,13 @@ const Subcommand& convertCommand()
         commandSyntax<ConvertOptions>("convert",
             "Reads a maze in any form (" + formList(readableForms()) + ") and writes it in the form --to names.",
             { operand("FILE", mazeOperandHelp(), &ConvertOptions::file) },
-            {
-                fromOption<ConvertOptions>(),
-                choiceOption("to", "FORM", "write " + formList(writableForms()), &ConvertOptions::to, writableForms()),
-                option("start", 0, "R C", "take cell (R, C) as the start", &ConvertOptions::start,
-                    "the input's, else the bottom-left cell"),
-                option("goal", 0, "R C", "take cell (R, C) as the goal", &ConvertOptions::goal,
-                    "the input's, else the centre"),
-                outputOption<ConvertOptions>(),
-            }),
+            joined({
+                { fromOption<ConvertOptions>(),
+                    choiceOption(
+                        "to", "FORM", "write " + formList(writableForms()), &ConvertOptions::to, writableForms()) },
+                startAndGoalOptions<ConvertOptions>(),
+                { outputOption<ConvertOptions>() },
+            })),
         runWith<ConvertOptions, runConvert>,
     };
     return command;

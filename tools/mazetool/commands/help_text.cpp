@@ -15,7 +15,9 @@ std::string shortestName(const OptionSyntax& option)
 
 std::string withValues(const std::string& name, const OptionSyntax& option)
 {
-    return option.valueNames == nullptr ? name : name + " " + option.valueNames;
+    if (option.valueNames == nullptr)
+        return name;
+    return name + " " + option.valueNames + (option.wholeValue != nullptr ? std::string("|") + option.wholeValue : "");
 }
 
 constexpr std::size_t lineWidth = 79;

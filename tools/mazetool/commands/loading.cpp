@@ -2,6 +2,7 @@
 #include "tools/mazetool/commands/loading.h"
 
 #include "maze/messages.h"
+#include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/io/output.h"
 
 namespace {
@@ -35,10 +36,46 @@ std::string formList(const std::vector<const MazeForm*>& forms)
     return text;
 }
 
+void chooseStartAndGoal(
+    const std::optional<CellNumber>& start, const std::optional<GoalChoice>& goal, ReadRequest& request)
+{
+    if (start)
+        request.start = { start->row, start->col };
+    if (goal && goal->centre)
+        request.goalInCentre = true;
+    else if (goal)
+        request.goal = { goal->cell.row, goal->cell.col };
+}
+
 std::string mazeOperandHelp()
 {
     return "the maze: " + formList(readableForms()) + "; - for standard input";
 }
+
+namespace {
+
+// The goal room's cell that the shortest way from the start reaches first
+// becomes the goal: where one cell must stand for the room (a maze file,
+// the way solve finds), it is that one.
+void settleGoalRoom(Maze& maze, const MazeSource& source, Channel channel)
+{
+    const Room& room = source.goalRoom;
+    bool reached = false;
+    const Grid grid(maze);
+    const CellIndex cell = nearestRoomCell(maze, room, reached);
+    maze.goalRow = grid.rowOf(cell) + 1;
+    maze.goalCol = grid.colOf(cell) + 1;
+    std::string span = cellName(room.row + 1, room.col + 1);
+    if (room.rows * room.cols > 1)
+        span += " to " + cellName(room.row + room.rows, room.col + room.cols);
+    const std::string goal = cellName(maze.goalRow, maze.goalCol);
+    tell(channel,
+        source.name + ": note: the goal is " + source.goalRoomName + ", " + span + "; "
+            + (reached ? "its cell the shortest way from the start reaches first is " + goal
+                       : "no way from the start reaches it, so its north-west cell " + goal + " stands for it"));
+}
+
+} // namespace
 
 bool loadForCommand(
     const std::string& path, const ReadRequest& request, Maze& maze, MazeSource& source, Channel channel)
@@ -53,6 +90,8 @@ bool loadForCommand(
         tell(channel, message.text);
     if (maze.rows == 0)
         return false;
+    if (source.hasGoalRoom)
+        settleGoalRoom(maze, source, channel);
     setMemoryUse("the " + sizeName(maze.rows, maze.cols) + " maze of '" + source.name + "'");
     return true;
 }

@@ -7,6 +7,7 @@
 #include "tools/mazetool/commands/option_rows.h"
 #include "tools/mazetool/formats/maze_reader.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,22 @@ OptionSyntax fromOption()
     return choiceOption("from", "FORM", "read FILE as " + formList(readableForms()), &Options::from, readableForms(),
         "told from the content");
 }
+
+// --start R C and --goal R C|centre, which every command that reads a maze
+// and has a start and goal to use takes, into their fields `start` and
+// `goal`; and what they ask of the reader.
+template <typename Options>
+std::vector<OptionSyntax> startAndGoalOptions()
+{
+    return {
+        option("start", 0, "R C", "take cell (R, C) as the start", &Options::start,
+            "the input's, else the bottom-left cell"),
+        option("goal", 0, "R C", "take cell (R, C) as the goal, or the centre room's cell nearest the start",
+            &Options::goal, "the input's, else the centre"),
+    };
+}
+void chooseStartAndGoal(
+    const std::optional<CellNumber>& start, const std::optional<GoalChoice>& goal, ReadRequest& request);
 
 // What the tool is doing, for the message when memory runs out ("not
 // enough memory for the 4096 x 4096 maze of 'x.maze'"); empty until a

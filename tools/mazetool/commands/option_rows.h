@@ -9,6 +9,7 @@
 // The kinds of value, each with its one rule (see ValueKind below):
 //   GridCount    ROWS, COLS: a whole number from 1 on
 //   CellNumber   a cell as "R C", each a whole number from 1 on
+//   GoalChoice   a cell as "R C", or "centre" for the contest's centre room
 //   Fraction     a number from 0 to 1
 //   CellPixels   a size in pixels above 0 and up to 10000
 //   std::uint64_t  a seed, any 64-bit whole number
@@ -41,6 +42,13 @@ struct Fraction {
     double value = 0;
 };
 
+// A goal: a cell "R C", or the centre room of the contest ("centre"), whose
+// cell the shortest way from the start reaches first.
+struct GoalChoice {
+    bool centre = false;
+    CellNumber cell;
+};
+
 struct CellPixels {
     double value = 0; // 0: the picture's own choice
 };
@@ -60,6 +68,7 @@ const std::string& gridNumberWanted();
 template <>
 struct ValueKind<GridCount> {
     static constexpr std::size_t words = 1;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { gridNumberWanted(), {}, false }; }
     static std::size_t read(const Words& w, GridCount& into) { return readGridNumber(w[0], into.value) ? 1 : 0; }
     static std::string show(const GridCount& value) { return std::to_string(value.value); }
@@ -68,6 +77,7 @@ struct ValueKind<GridCount> {
 template <>
 struct ValueKind<CellNumber> {
     static constexpr std::size_t words = 2;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a row and a column, each " + gridNumberWanted(), {}, false }; }
     static std::size_t read(const Words& w, CellNumber& into)
     {
@@ -86,8 +96,34 @@ struct ValueKind<CellNumber> {
 };
 
 template <>
+struct ValueKind<GoalChoice> {
+    static constexpr std::size_t words = 2;
+    static constexpr const char* whole = "centre";
+    static ValueRule rule() { return { ValueKind<CellNumber>::rule().wants + ", or centre", {}, false }; }
+    static std::size_t read(const Words& w, GoalChoice& into)
+    {
+        if (w.size() == 1) {
+            if (w[0] != whole)
+                return 0;
+            into = { true, {} };
+            return 1;
+        }
+        CellNumber cell;
+        const std::size_t stored = ValueKind<CellNumber>::read(w, cell);
+        if (stored == 2)
+            into = { false, cell };
+        return stored;
+    }
+    static std::string show(const GoalChoice& goal)
+    {
+        return goal.centre ? whole : ValueKind<CellNumber>::show(goal.cell);
+    }
+};
+
+template <>
 struct ValueKind<Fraction> {
     static constexpr std::size_t words = 1;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a fraction from 0 to 1", {}, false }; }
     static std::size_t read(const Words& w, Fraction& into);
     static std::string show(const Fraction& value);
@@ -96,6 +132,7 @@ struct ValueKind<Fraction> {
 template <>
 struct ValueKind<CellPixels> {
     static constexpr std::size_t words = 1;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a size in pixels above 0 and up to 10000", {}, false }; }
     static std::size_t read(const Words& w, CellPixels& into);
     static std::string show(const CellPixels& value);
@@ -104,6 +141,7 @@ struct ValueKind<CellPixels> {
 template <>
 struct ValueKind<std::uint64_t> {
     static constexpr std::size_t words = 1;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a whole number from 0 to 18446744073709551615", {}, false }; }
     static std::size_t read(const Words& w, std::uint64_t& into);
     static std::string show(std::uint64_t value) { return std::to_string(value); }
@@ -112,6 +150,7 @@ struct ValueKind<std::uint64_t> {
 template <>
 struct ValueKind<std::string> {
     static constexpr std::size_t words = 1;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a file name", {}, true }; }
     static std::size_t read(const Words& w, std::string& into)
     {
@@ -124,6 +163,7 @@ struct ValueKind<std::string> {
 template <>
 struct ValueKind<bool> {
     static constexpr std::size_t words = 0;
+    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return {}; }
     static std::size_t read(const Words& /*w*/, bool& into)
     {
@@ -136,6 +176,7 @@ struct ValueKind<bool> {
 template <typename T>
 struct ValueKind<std::optional<T>> {
     static constexpr std::size_t words = ValueKind<T>::words;
+    static constexpr const char* whole = ValueKind<T>::whole;
     static ValueRule rule() { return ValueKind<T>::rule(); }
     static std::size_t read(const Words& w, std::optional<T>& into)
     {
@@ -172,6 +213,7 @@ OptionSyntax option(const char* longName, char shortName, const char* valueNames
     row.valueNames = valueNames;
     row.help = std::move(help);
     row.rule = ValueKind<T>::rule();
+    row.wholeValue = ValueKind<T>::whole;
     checkValueNames(row, ValueKind<T>::words);
     row.defaultText = absent.empty() ? ValueKind<T>::show(Options().*field) : std::move(absent);
     row.store = [field](std::any& options, const Words& words) {
@@ -219,6 +261,15 @@ OperandSyntax operand(const char* name, std::string help, T Options::*field, boo
         return ValueKind<T>::read(words, optionsIn<Options>(options).*field);
     };
     return row;
+}
+
+// Rows written in groups, as one list.
+inline std::vector<OptionSyntax> joined(std::initializer_list<std::vector<OptionSyntax>> groups)
+{
+    std::vector<OptionSyntax> rows;
+    for (const std::vector<OptionSyntax>& group : groups)
+        rows.insert(rows.end(), group.begin(), group.end());
+    return rows;
 }
 
 // The whole table of a command whose options are of type Options.

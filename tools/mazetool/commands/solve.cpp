@@ -47,6 +47,8 @@ const std::vector<const WayFormat*>& wayFormats()
 struct SolveOptions {
     std::string file;
     const MazeForm* from = nullptr; // told from the content
+    std::optional<CellNumber> start;
+    std::optional<GoalChoice> goal;
     const WayFormat* format = wayFormats().front();
     std::string output;
 };
@@ -59,6 +61,7 @@ int runSolve(const SolveOptions& options, Stage stage)
     MazeSource source;
     ReadRequest request;
     request.form = options.from;
+    chooseStartAndGoal(options.start, options.goal, request);
     if (!loadForCommand(options.file, request, maze, source, Channel::errors))
         return statusFailure;
     std::string problem;
@@ -92,11 +95,12 @@ const Subcommand& solveCommand()
         commandSyntax<SolveOptions>("solve",
             "Finds a shortest way from the start to the goal under the viewer's movement rules.",
             { operand("FILE", mazeOperandHelp(), &SolveOptions::file) },
-            {
-                fromOption<SolveOptions>(),
-                choiceOption("format", "NAME", formatHelp(), &SolveOptions::format, wayFormats()),
-                outputOption<SolveOptions>(),
-            }),
+            joined({
+                { fromOption<SolveOptions>() },
+                startAndGoalOptions<SolveOptions>(),
+                { choiceOption("format", "NAME", formatHelp(), &SolveOptions::format, wayFormats()),
+                    outputOption<SolveOptions>() },
+            })),
         runWith<SolveOptions, runSolve>,
     };
     return command;

@@ -12,6 +12,7 @@
 #include "tools/mazetool/formats/text_problem.h"
 #include "tools/mazetool/io/input.h"
 #include "tools/mazetool/io/output.h"
+#include "tools/mazetool/support/contest_room.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,7 @@ struct ReadRequest {
     bool keepForPlaces = false; // keep what reading a maze file's bytes again needs, to find places
     CellChoice start; // in place of what the input says, when given
     CellChoice goal;
+    bool goalInCentre = false; // --goal centre: the centre room is the goal
 };
 
 struct ReaderMessage {
@@ -51,6 +53,12 @@ struct MazeSource {
     bool goalMarked = false; // a drawing's goal came from a 'G'
     std::int64_t goalLine = 0; // where that 'G' stands
     std::int64_t goalColumn = 0;
+    // A room that stands for the goal (the centre, or a drawing's 'G' cells
+    // in a rectangle); its cell that a shortest way from the start reaches
+    // first becomes the goal (see loading.h).
+    bool hasGoalRoom = false;
+    Room goalRoom;
+    std::string goalRoomName; // "the centre room", "the room of 4 'G' cells"
 };
 
 // What a form's reader works with: the open input and the request, the maze

@@ -51,6 +51,11 @@ void applyChoices(FormReading& reading)
         { reading.request.start, "--start", "start", maze.startRow, maze.startCol },
         { reading.request.goal, "--goal", "goal", maze.goalRow, maze.goalCol },
     };
+    if (reading.request.goalInCentre) {
+        reading.source.hasGoalRoom = true;
+        reading.source.goalRoom = centreRoom(maze.rows, maze.cols);
+        reading.source.goalRoomName = "the centre room";
+    }
     for (const Choice& choice : choices) {
         if (choice.cell.row == 0)
             continue;
@@ -106,7 +111,7 @@ void FormReading::settleStartAndGoal(bool startKnown, bool goalKnown, const char
         const CellChoice goal = contestGoal(maze.rows, maze.cols);
         maze.goalRow = static_cast<int>(goal.row);
         maze.goalCol = static_cast<int>(goal.col);
-        if (request.goal.row == 0)
+        if (request.goal.row == 0 && !request.goalInCentre)
             say(std::string("note: ") + missingGoal + "; the goal is " + cellName(maze.goalRow, maze.goalCol) + ", "
                     + centreText(maze.rows, maze.cols),
                 false);

@@ -98,6 +98,12 @@ void readDrawing(FormReading& reading)
     source.goalMarked = drawing.goalMarked;
     source.goalLine = drawing.goalMark.line;
     source.goalColumn = drawing.goalMark.column;
+    if (drawing.hasGoalRoom) {
+        source.hasGoalRoom = true;
+        source.goalRoom = drawing.goalRoom;
+        const int marks = drawing.goalRoom.rows * drawing.goalRoom.cols;
+        source.goalRoomName = "the room of the " + std::to_string(marks) + " 'G' cells";
+    }
     reading.settleStartAndGoal(
         drawing.startMarked, drawing.goalMarked, "no 'S' in the drawing", "no 'G' in the drawing");
 }

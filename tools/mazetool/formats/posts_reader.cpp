@@ -144,6 +144,15 @@ private:
     std::vector<Mark> starts_; // the first two at most
     std::vector<Mark> goals_; // the first two at most
     std::int64_t goalCount_ = 0;
+    // The rectangle the 'G' marks span, counted from 1, and whether one cell
+    // holds two of them.
+    int goalTop_ = 0;
+    int goalBottom_ = 0;
+    int goalLeft_ = 0;
+    int goalRight_ = 0;
+    bool goalTwiceInACell_ = false;
+    int lastGoalRow_ = 0;
+    int lastGoalCol_ = 0;
 };
 
 bool Parser::readFirstLine(std::string_view line)
@@ -283,6 +292,16 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
         } else if (c == 'G') {
             if (goals_.size() < 2)
                 goals_.push_back(mark);
+            // Marks come row by row, left to right: one in the same cell as
+            // the last one is the second of that cell.
+            goalTwiceInACell_
+                = goalTwiceInACell_ || (goalCount_ > 0 && lastGoalRow_ == mark.row && lastGoalCol_ == mark.col);
+            lastGoalRow_ = mark.row;
+            lastGoalCol_ = mark.col;
+            goalTop_ = goalCount_ == 0 ? mark.row : std::min(goalTop_, mark.row);
+            goalBottom_ = std::max(goalBottom_, mark.row);
+            goalLeft_ = goalCount_ == 0 ? mark.col : std::min(goalLeft_, mark.col);
+            goalRight_ = std::max(goalRight_, mark.col);
             ++goalCount_;
         } else if (c != ' ' && c != '.') {
             return fail(lineNumber, p + 1,
@@ -299,7 +318,13 @@ bool Parser::placeStartAndGoal()
     if (starts_.size() > 1)
         return fail(
             starts_[1].line, starts_[1].column, "a second start cell 'S'; the first is at " + place(starts_[0]));
-    if (goalCount_ > 1) {
+    const std::int64_t spanned
+        = static_cast<std::int64_t>(goalBottom_ - goalTop_ + 1) * static_cast<std::int64_t>(goalRight_ - goalLeft_ + 1);
+    if (goalCount_ > 1 && spanned == goalCount_ && !goalTwiceInACell_) {
+        // 'G' marks that fill a rectangle mark a goal room.
+        result_.goalRoom = { goalTop_ - 1, goalLeft_ - 1, goalBottom_ - goalTop_ + 1, goalRight_ - goalLeft_ + 1 };
+        result_.hasGoalRoom = true;
+    } else if (goalCount_ > 1) {
         result_.notes.push_back({ goals_[1].line, goals_[1].column,
             "note: " + std::to_string(goalCount_) + " goal cells 'G'; taking the first, "
                 + cellName(goals_[0].row, goals_[0].col) + " at " + place(goals_[0]) });

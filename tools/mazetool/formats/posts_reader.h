@@ -19,6 +19,7 @@
 
 #include "maze/maze.h"
 #include "tools/mazetool/formats/text_problem.h"
+#include "tools/mazetool/support/contest_room.h"
 
 #include <cstdint>
 #include <string_view>
@@ -36,6 +37,10 @@ struct PostsReading {
     bool startMarked = false; // whether an 'S' gave the start
     bool goalMarked = false;
     TextProblem goalMark; // where the goal's 'G' stands (no message)
+    // 'G' marks, more than one, that fill a rectangle: a goal room, whose
+    // first mark is the goal until the room's cell is chosen.
+    bool hasGoalRoom = false;
+    Room goalRoom;
 };
 
 // Fills `maze` from the drawing `text`; on an error the maze is left empty.

@@ -1,12 +1,13 @@
-// The centre room of a contest maze: the middle 2 x 2 cells of a grid whose
-// sides are both even, one cell wide along an odd side (a 2 x 1, 1 x 2 or
-// 1 x 1 room). The checks of the contest rules, the contest generator and
-// --goal centre all take the room from here.
+// Rooms: rectangles of cells that stand for one goal, such as the centre
+// room of a contest maze: the middle 2 x 2 cells of a grid whose sides are
+// both even, one cell wide along an odd side (a 2 x 1, 1 x 2 or 1 x 1
+// room). The checks of the contest rules, the contest generator and --goal
+// centre all take the room from here.
 #pragma once
 
 #include "maze/grid.h"
 
-struct CentreRoom {
+struct Room {
     int row = 0; // its north-west cell, counted from 0
     int col = 0;
     int rows = 1; // 1 or 2
@@ -18,9 +19,10 @@ struct CentreRoom {
     bool hasMiddlePost() const { return rows == 2 && cols == 2; }
 };
 
-inline CentreRoom centreRoom(int rows, int cols)
+// The centre room of a rows x cols grid.
+inline Room centreRoom(int rows, int cols)
 {
-    CentreRoom room;
+    Room room;
     room.rows = rows % 2 == 0 ? 2 : 1;
     room.cols = cols % 2 == 0 ? 2 : 1;
     room.row = (rows - room.rows) / 2;
