@@ -1,10 +1,14 @@
 # Included before any install rule. Every file goes to one of two
 # components, one per Debian package (cmake/packaging.cmake): "maze", the
 # viewer, and "mazetool", the tool with the examples and the completion.
-# A third, "install_record", holds only the two rules below and the last
-# rule of the tree (cmake/install_record.cmake): they note under the prefix
-# what make install put there, for make uninstall, and no package has them.
+# A third, "install_record", holds only the first rule of the tree (below)
+# and the last (cmake/install_record.cmake): they note under the prefix what
+# make install put there, for make uninstall, and no package has them.
 include(${CMAKE_CURRENT_LIST_DIR}/install_record_location.cmake)
+
+# The manual pages and the changelogs are installed compressed, as Debian
+# wants them (cmake/install_gzipped.cmake).
+find_program(MAZE_GZIP gzip REQUIRED)
 
 # Debian installs games' programs in games/ beside bin/ (/usr/games), and
 # the viewer's package is in section games. /usr/games and /usr/local/games

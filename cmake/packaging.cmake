@@ -36,16 +36,22 @@ if(NOT date_epoch)
     endif()
   endif()
 endif()
+# string(TIMESTAMP) reads the time from SOURCE_DATE_EPOCH when it is set.
 set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} "${date_epoch}")
+if(date_epoch)
+  set(ENV{SOURCE_DATE_EPOCH} "${date_epoch}")
+endif()
 string(TIMESTAMP MAZE_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+if(saved_epoch)
+  set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
+else()
+  unset(ENV{SOURCE_DATE_EPOCH})
+endif()
 configure_file(${MAZE_PACKAGING_DIR}/changelog.in ${MAZE_PACKAGING_BINARY_DIR}/changelog @ONLY)
 
 # Each package's documents: the copyright (never compressed), the Debian
 # changelog as changelog.gz (the name of a native package's changelog) and
 # the project's CHANGELOG.md.gz.
-find_program(MAZE_GZIP gzip REQUIRED)
 # maze_package_documents(COMPONENT DOCDIR)
 function(maze_package_documents component docdir)
   install(FILES ${MAZE_PACKAGING_BINARY_DIR}/copyright DESTINATION ${docdir} COMPONENT ${component})
