@@ -83,9 +83,12 @@ fuzz-args: fuzz-build
 
 # make install puts the programs, their manual pages, the examples and the
 # bash completion under PREFIX, with DESTDIR before it (for staging), as
-# cmake --install does; make uninstall removes what the last make install
-# put there, and the directories it created; make package builds a Debian
-# package (CPack) in PACKAGE_BUILD.
+# cmake --install does, and records what it put there in
+# PREFIX/share/maze/install-manifest.txt; make uninstall removes what that
+# record lists, and the directories the install created, with or without a
+# build tree (make clean does not forget an install). Give it the PREFIX
+# and DESTDIR make install had. make package builds the Debian packages
+# maze, mazetool and their -dbgsym packages in PACKAGE_BUILD.
 PREFIX ?= /usr/local
 PACKAGE_BUILD ?= build-package
 
@@ -97,10 +100,12 @@ install: deps
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 uninstall:
-	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P cmake/uninstall.cmake
+	DESTDIR="$(DESTDIR)" cmake -DPREFIX="$(PREFIX)" -P cmake/uninstall.cmake
 
+# RelWithDebInfo: -O2 as Debian builds, and the debug information that
+# goes into the -dbgsym packages.
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target maze mazetool mazetool_completion
 	cd $(PACKAGE_BUILD) && cpack
 

@@ -1,17 +1,44 @@
-# Included before any install rule: every rule of the project goes to the
-# component "maze" (so `cmake --install --component maze` installs all of it
-# and keeps its own manifest), and the first rule notes which directories
-# the install is about to create, so that make uninstall can remove them
-# again once they are empty (see cmake/uninstall.cmake).
-set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME maze)
+# Included before any install rule. Every file goes to one of two
+# components, one per Debian package (cmake/packaging.cmake): "maze", the
+# viewer, and "mazetool", the tool with the examples and the completion.
+# A third, "install_record", holds only the first rule of the tree (below)
+# and the last (cmake/install_record.cmake): they note under the prefix what
+# make install put there, for make uninstall, and no package has them.
+include(${CMAKE_CURRENT_LIST_DIR}/install_record_location.cmake)
 
+# The manual pages and the changelogs are installed compressed, as Debian
+# wants them (cmake/install_gzipped.cmake).
+find_program(MAZE_GZIP gzip REQUIRED)
+
+# Debian installs games' programs in games/ beside bin/ (/usr/games), and
+# the viewer's package is in section games. /usr/games and /usr/local/games
+# are on a Debian user's PATH (not root's).
+set(MAZE_INSTALL_GAMESDIR games CACHE PATH "Where the viewer is installed, under the prefix")
+# Each package's documents: its copyright, its changelogs and, for
+# mazetool, the example mazes.
+set(MAZE_INSTALL_VIEWER_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/maze)
+set(MAZE_INSTALL_TOOL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/mazetool)
+set(MAZE_INSTALL_EXAMPLESDIR ${MAZE_INSTALL_TOOL_DOCDIR}/examples)
+set(MAZE_INSTALL_COMPLETIONDIR ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+# A rule without a component of its own lands here: make install installs
+# it, no package holds it, and the package test sees the difference.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME unpackaged)
+
+# The directories an install may create, so that make uninstall can remove
+# again those that were not there before, once they are empty.
 set(MAZE_INSTALL_DIRECTORIES
   ${CMAKE_INSTALL_BINDIR}
   ${CMAKE_INSTALL_MANDIR}/man1
-  ${CMAKE_INSTALL_DATADIR}/maze/examples
-  ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-  ${CMAKE_INSTALL_DOCDIR}
+  ${MAZE_INSTALL_EXAMPLESDIR}
+  ${MAZE_INSTALL_COMPLETIONDIR}
 )
-configure_file(${CMAKE_CURRENT_LIST_DIR}/note_new_directories.cmake.in
-  ${PROJECT_BINARY_DIR}/note_new_directories.cmake @ONLY)
-install(SCRIPT ${PROJECT_BINARY_DIR}/note_new_directories.cmake)
+if(MAZE_BUILD_VIEWER)
+  list(APPEND MAZE_INSTALL_DIRECTORIES ${MAZE_INSTALL_GAMESDIR} ${MAZE_INSTALL_VIEWER_DOCDIR})
+endif()
+get_filename_component(record_directory ${MAZE_INSTALL_RECORD} DIRECTORY)
+list(APPEND MAZE_INSTALL_DIRECTORIES ${record_directory})
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/read_install_record.cmake.in
+  ${PROJECT_BINARY_DIR}/read_install_record.cmake @ONLY)
+install(SCRIPT ${PROJECT_BINARY_DIR}/read_install_record.cmake COMPONENT install_record)

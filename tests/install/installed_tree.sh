@@ -1,9 +1,10 @@
 # Checks shared by the install and package tests; sourced by them.
-# check_installed TOP PREFIX: TOP holds exactly the files of expected-files.txt
-# and they work from there; the pages name PREFIX, where TOP is installed to
-# (TOP is PREFIX, or DESTDIR and PREFIX).
+# MAZE_VERSION is the version the build was configured with, MAZE_PACKAGES
+# the packages it makes ("maze mazetool", or "mazetool" without the viewer);
+# PACKAGE-files.txt beside this file lists each one's files under the prefix.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 version=${MAZE_VERSION:?the version the build was configured with}
+read -r -a packages <<<"${MAZE_PACKAGES:?the packages the build makes}"
 failures=0
 
 fail() {
@@ -11,36 +12,60 @@ fail() {
     failures=$((failures + 1))
 }
 
+has_viewer() {
+    [[ " ${packages[*]} " == *" maze "* ]]
+}
+
+# expected_files [EXTRA...]: the files of every package, and EXTRA, sorted.
+expected_files() {
+    local package
+    {
+        for package in "${packages[@]}"; do cat "$here/$package-files.txt"; done
+        printf '%s\n' "$@"
+    } | LC_ALL=C sort
+}
+
 # files_under DIR: every file and link under DIR, one a line, relative to it.
 files_under() {
     (cd "$1" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 }
 
+# check_installed TOP PREFIX: the installed programs, pages and completion
+# work from TOP; the pages name PREFIX, where TOP is installed to (TOP is
+# PREFIX, or DESTDIR and PREFIX, or a scratch root and /usr).
 check_installed() {
     local top=$1 prefix=$2
-    diff "$here/expected-files.txt" <(files_under "$top") >&2 \
-        || fail "the files in $top differ from expected-files.txt (< expected, > installed)"
-
-    [ "$("$top/bin/maze" --version)" = "maze $version" ] || fail "installed maze --version"
+    local examples=$top/share/doc/mazetool/examples
+    if has_viewer; then
+        # No display: --version answers before any window is asked for.
+        [ "$(env -u DISPLAY "$top/games/maze" --version)" = "maze $version" ] || fail "installed maze --version"
+    fi
     [ "$("$top/bin/mazetool" --version)" = "mazetool $version" ] || fail "installed mazetool --version"
-    "$top/bin/mazetool" gen 5 7 --seed 3 | "$top/bin/mazetool" check /dev/stdin >/dev/null \
-        || fail "installed mazetool gen | check"
-    "$top/bin/mazetool" convert "$top/share/maze/examples/winding.txt" \
-        | cmp -s - "$top/share/maze/examples/winding.maze" || fail "the installed drawing converts to winding.maze"
+    "$top/bin/mazetool" gen 5 7 --seed 3 | "$top/bin/mazetool" check - >/dev/null \
+        || fail "installed mazetool gen | mazetool check"
+    "$top/bin/mazetool" convert "$examples/winding.txt" | cmp -s - "$examples/winding.maze" \
+        || fail "the installed drawing converts to winding.maze"
 
     local page
-    for page in maze mazetool; do
-        local file=$top/share/man/man1/$page.1
-        grep -q '@' "$file" && fail "$page.1 keeps a placeholder: $(grep -m1 '@' "$file")"
-        grep -q "^\.TH .* \"maze $version\" " "$file" || fail "$page.1: no version in .TH"
-        grep -q "$prefix/share/maze/examples" "$file" || fail "$page.1 does not name $prefix/share/maze/examples"
+    for page in "${packages[@]}"; do
+        local file=$top/share/man/man1/$page.1.gz
+        gzip -t "$file" || { fail "$page.1.gz is no gzip file"; continue; }
+        local text
+        text=$(gzip -dc "$file")
+        grep -q '@' <<<"$text" && fail "$page.1 keeps a placeholder: $(grep -m1 '@' <<<"$text")"
+        grep -q "^\.TH .* \"maze $version\" " <<<"$text" || fail "$page.1: no version in .TH"
+        grep -q "$prefix/share/doc/mazetool/examples" <<<"$text" \
+            || fail "$page.1 does not name $prefix/share/doc/mazetool/examples"
         local warnings
-        warnings=$(groff -man -ww -z "$file" 2>&1)
+        warnings=$(groff -man -ww -z <<<"$text" 2>&1)
         [ -z "$warnings" ] || fail "$page.1 under groff -ww: $warnings"
         local shown
         shown=$(MANWIDTH=80 man -l "$file" 2>&1)
-        grep -q "^NAME" <<<"$shown" && grep -q "$prefix/share/maze/examples" <<<"$shown" \
-            || fail "man -l $page.1 does not show the page: $shown"
+        grep -q "^NAME" <<<"$shown" && grep -q "$prefix/share/doc/mazetool/examples" <<<"$shown" \
+            || fail "man -l $page.1.gz does not show the page: $shown"
+        cmp -s <(gzip -dc "$top/share/doc/$page/changelog.gz" | head -n 1) \
+            <(echo "maze ($version) unstable; urgency=medium") || fail "$page's changelog.gz does not start with $version"
+        grep -q '^License: Expat$' "$top/share/doc/$page/copyright" || fail "$page's copyright names no licence"
     done
     bash -n "$top/share/bash-completion/completions/mazetool" || fail "the completion is not valid bash"
 }

@@ -88,7 +88,10 @@ void carveKruskal(CarvedSides& carved, Random& random)
                 sides[count++] = cell * 2 + 1;
         }
     }
-    shuffle(sides.data(), sides.size(), random);
+    // count == sides.size(): every inner side is written above. What follows
+    // goes by count, so that clang's static analyzer sees that each entry it
+    // reads was written.
+    shuffle(sides.data(), count, random);
 
     // Two stages ahead: the cells' entries, then their parents' entries.
     constexpr std::size_t ahead = 32;
@@ -99,8 +102,8 @@ void carveKruskal(CarvedSides& carved, Random& random)
     UnionFind unionFind(carved.size());
     const CellIndex tree = carved.size() - 1; // passages in a perfect maze
     CellIndex passages = 0;
-    for (std::size_t i = 0; i < sides.size() && passages < tree; ++i) {
-        if (i + 2 * ahead < sides.size()) {
+    for (std::size_t i = 0; i < count && passages < tree; ++i) {
+        if (i + 2 * ahead < count) {
             CellIndex first = 0;
             CellIndex second = 0;
             cellsOf(sides[i + 2 * ahead], first, second);
@@ -108,7 +111,7 @@ void carveKruskal(CarvedSides& carved, Random& random)
             unionFind.prefetch(second);
             prefetchForWrite(&carved.bits[first]);
         }
-        if (i + ahead < sides.size()) {
+        if (i + ahead < count) {
             CellIndex first = 0;
             CellIndex second = 0;
             cellsOf(sides[i + ahead], first, second);
