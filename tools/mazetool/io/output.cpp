@@ -278,8 +278,9 @@ bool Output::openReplacement(const struct stat* existing)
     // process may give them (root always; anyone, a group of theirs), and
     // its mode, set after the owner since a change of owner can clear the
     // set-user-ID bit.
-    if (existing != nullptr && fchown(fd_, existing->st_uid, existing->st_gid) != 0)
-        (void)fchown(fd_, static_cast<uid_t>(-1), existing->st_gid);
+    const bool owned = existing == nullptr || fchown(fd_, existing->st_uid, existing->st_gid) == 0
+        || fchown(fd_, static_cast<uid_t>(-1), existing->st_gid) == 0;
+    (void)owned; // neither: the file is ours, with our group
     fchmod(fd_, mode);
     return true;
 }
