@@ -95,6 +95,12 @@ TEST(ReadCommandLine, ToldTheFirstWrongWord)
         { { "a", "--pick=", "one" }, "--pick needs one or two, not ''" },
         { { "a", "--quiet=yes" }, "option --quiet takes no value, not 'yes'" },
         { { "a", "--help=yes" }, "option --help takes no value, not 'yes'" },
+        // A prefix stands for the one option it begins, or is told with all it begins.
+        { { "a", "--p", "x" }, "option '--p' is ambiguous: --pair or --pick" },
+        { { "a", "--p=x" }, "option '--p' is ambiguous: --pair or --pick" },
+        { { "a", "--pi", "three" }, "--pick needs one or two, not 'three'" },
+        { { "a", "--qu=yes" }, "option --quiet takes no value, not 'yes'" },
+        { { "a", "--hel=yes" }, "option --help takes no value, not 'yes'" },
         // A wrong word before a request for help is told; after it, not.
         { { "--x", "--help" }, "unknown option '--x'" },
     };
@@ -116,6 +122,10 @@ TEST(ReadCommandLine, PutsEachWordInItsPlace)
         Values values;
     } cases[] = {
         { { "a", "-o", "out" }, { "a" }, "-o", { "out" } },
+        { { "a", "--out", "out" }, { "a" }, "-o", { "out" } },
+        { { "a", "--o=out" }, { "a" }, "-o", { "out" } },
+        { { "a", "--q" }, { "a" }, "--quiet", {} },
+        { { "--pa", "1", "2", "a" }, { "a" }, "--pair", { "1", "2" } },
         { { "a", "-oout" }, { "a" }, "--output", { "out" } },
         { { "a", "--output=out" }, { "a" }, "-o", { "out" } },
         { { "a", "--output=a=b" }, { "a" }, "-o", { "a=b" } },
@@ -173,6 +183,7 @@ TEST(ReadCommandLine, HelpOnlyWhereAnOptionCanStand)
         { { "a", "--", "--help" }, false }, // an operand
         { { "a", "-oh" }, false }, // -o's value
         { { "a", "--helpful" }, false }, // no such option
+        { { "a", "--he" }, true }, { { "a", "--h" }, true }, // a prefix of --help alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));

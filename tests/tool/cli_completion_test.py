@@ -21,6 +21,15 @@ CASES = [
     (["gen", "2", "2", "--al"], ["--algorithm"]),
     (["gen", "2", "2", "--algorithm", ""], names(table("algorithms"))),
     (["gen", "2", "2", "--algorithm", "w"], ["wilson"]),
+    # --name=VALUE as one word, and split at '=' as bash splits it by default.
+    (["gen", "2", "2", "--algorithm=w"], ["--algorithm=wilson"]),
+    (["gen", "2", "2", "--algorithm", "=", "w"], ["wilson"]),
+    (["gen", "2", "2", "--algorithm", "="], names(table("algorithms"))),
+    (["gen", "--start=1", "2", "--s"], ["--seed", "--start"]),
+    (["gen", "--start", "=", "1", ""], []),  # the second value of --start
+    (["convert", "x", "--goal", ""], ["centre"]),
+    (["convert", "x", "--goal", "centre", "--t"], ["--to"]),
+    (["convert", "x", "--goal", "1", "2", "--t"], ["--to"]),
     (["gen", ""], []),  # ROWS
     (["gen", "5", "5", "--seed", ""], []),
     (["gen", "--start", "1", ""], []),  # the second value of --start

@@ -41,6 +41,15 @@ std::string operandList(const std::vector<OperandSyntax>& operands, bool require
     return text;
 }
 
+// "--seed or --start", "--seed, --start or --solution".
+std::string alternatives(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return text;
+}
+
 class Reader {
 public:
     Reader(const CommandSyntax& command, const Words& words)
@@ -99,20 +108,40 @@ private:
     void longOption(const std::string& word)
     {
         const std::size_t equals = word.find('=');
-        const std::string name = word.substr(2, equals == std::string::npos ? equals : equals - 2);
-        if (name == "help") {
+        const std::string typed = word.substr(2, equals == std::string::npos ? equals : equals - 2);
+        // A long option may be shortened to any prefix that names it alone,
+        // as GNU programs allow; --help is one of the names.
+        std::vector<std::string> matches;
+        const OptionSyntax* found = nullptr;
+        bool exact = false;
+        for (const OptionSyntax& option : command_.options) {
+            if (option.longName == nullptr || std::string(option.longName).compare(0, typed.size(), typed) != 0)
+                continue;
+            matches.emplace_back(std::string("--") + option.longName);
+            found = &option;
+            if (typed == option.longName) {
+                exact = true;
+                break;
+            }
+        }
+        const bool help = std::string("help").compare(0, typed.size(), typed) == 0 && !typed.empty();
+        if (help && !exact)
+            matches.emplace_back("--help");
+        if (typed.empty() || (!exact && matches.size() != 1)) {
+            if (matches.size() > 1)
+                fail("option " + quoted(word.substr(0, equals)) + " is ambiguous: " + alternatives(matches));
+            else
+                fail("unknown option " + quoted(word.substr(0, equals)));
+            return;
+        }
+        if (!exact && help) {
             if (equals == std::string::npos)
                 reading_.help = true;
             else
                 fail("option --help takes no value, not " + quoted(word.substr(equals + 1)));
             return;
         }
-        const auto found = std::find_if(command_.options.begin(), command_.options.end(),
-            [&name](const OptionSyntax& option) { return option.longName != nullptr && name == option.longName; });
-        if (found == command_.options.end()) {
-            fail("unknown option " + quoted(word.substr(0, equals)));
-            return;
-        }
+        const std::string name = found->longName;
         if (equals == std::string::npos) {
             takeValues(*found, "--" + name, {});
             return;

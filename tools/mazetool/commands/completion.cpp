@@ -128,9 +128,19 @@ _mazetool() {
         script += commandCase(*command);
     script += R"(    *) return 0 ;;
     esac
+    # --name=VALUE: the shell hands it over as one word, or (with '=' among
+    # its word breaks, as by default) as --name, = and VALUE.
+    local joined=
+    if [[ $cur == --*=* ]]; then
+        joined=${cur%%=*}=
+        cur=${cur#*=}
+    elif [ "$cur" = = ]; then
+        cur=
+    fi
     # Which option, if any, the word at the cursor is a value of.
     for ((i = 2; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
+        [ "$word" = = ] && [ "$i" -gt 2 ] && [[ ${COMP_WORDS[i - 1]} == --* ]] && continue
         if [ "$pending" -gt 0 ]; then
             pending=$((pending - 1))
             continue
@@ -140,13 +150,26 @@ _mazetool() {
             ended=true
             continue
         fi
-        _mazetool_value_of "$word" "${COMP_WORDS[i + 1]}"
-        if [ "$skip" -gt 0 ]; then
-            option=$word
-            pending=$skip
+        if [[ $word == --*=* ]]; then
+            _mazetool_value_of "${word%%=*}" "${word#*=}"
+            skip=$((skip > 0 ? skip - 1 : 0))
+            [ "$skip" -gt 0 ] && option=${word%%=*}
+        else
+            _mazetool_value_of "$word" "${COMP_WORDS[i + 1]}"
+            [ "$skip" -gt 0 ] && option=$word
         fi
+        pending=$skip
     done
-    if [ "$pending" -gt 0 ]; then
+    if [ -n "$joined" ]; then
+        _mazetool_value_of "${joined%=}" "$cur"
+        [ "$skip" -gt 0 ] && _mazetool_complete_value "${joined%=}"
+        local k
+        for k in "${!COMPREPLY[@]}"; do
+            COMPREPLY[k]=$joined${COMPREPLY[k]}
+        done
+    elif [ "${COMP_WORDS[COMP_CWORD]}" = = ] || [ "${COMP_WORDS[COMP_CWORD - 1]}" = = ]; then
+        [ "$pending" -gt 0 ] && _mazetool_complete_value "$option"
+    elif [ "$pending" -gt 0 ]; then
         _mazetool_complete_value "$option"
     elif ! $ended && [[ $cur == -* ]]; then
         _mazetool_words "$options"
