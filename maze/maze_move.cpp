@@ -23,6 +23,23 @@ bool isFinite(const Vec3& v)
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// A step inside the cell at (top, left): push the token back out of the
+// margin it had already entered before this step. Only the first case that
+// holds applies.
+void pushOutOfMargin(const Cell& leaving, const Vec3& from, double top, double left, Vec3& result)
+{
+    const double dy = static_cast<double>(from.y) - top;
+    const double dx = static_cast<double>(from.x) - left;
+    if (leaving.north != 0 && dy < wallMargin)
+        result.y = static_cast<float>(top + wallMargin);
+    else if (leaving.south != 0 && dy > 1 - wallMargin)
+        result.y = static_cast<float>((top + 1) - wallMargin);
+    else if (leaving.west != 0 && dx < wallMargin)
+        result.x = static_cast<float>(left + wallMargin);
+    else if (leaving.east != 0 && dx > 1 - wallMargin)
+        result.x = static_cast<float>((left + 1) - wallMargin);
+}
+
 } // namespace
 
 Vec3 Maze::move(Vec3 from, Vec3 to) const
@@ -57,18 +74,7 @@ Vec3 Maze::move(Vec3 from, Vec3 to) const
         if (leaving.west != 0)
             result.x = static_cast<float>(left + wallMargin);
     } else if (colStep == 0 && rowStep == 0) {
-        // A step inside the cell: push the token back out of the margin it
-        // had already entered before this step. Only the first case applies.
-        const double dy = static_cast<double>(from.y) - top;
-        const double dx = static_cast<double>(from.x) - left;
-        if (leaving.north != 0 && dy < wallMargin)
-            result.y = static_cast<float>(top + wallMargin);
-        else if (leaving.south != 0 && dy > 1 - wallMargin)
-            result.y = static_cast<float>((top + 1) - wallMargin);
-        else if (leaving.west != 0 && dx < wallMargin)
-            result.x = static_cast<float>(left + wallMargin);
-        else if (leaving.east != 0 && dx > 1 - wallMargin)
-            result.x = static_cast<float>((left + 1) - wallMargin);
+        pushOutOfMargin(leaving, from, top, left, result);
     } else {
         return from; // a diagonal neighbour, or two or more cells away
     }

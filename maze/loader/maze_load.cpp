@@ -65,6 +65,115 @@ struct FileDescriptor {
     }
 };
 
+// What one load has told so far, in order; the input limit is told where
+// it was met: before the first problem found after it, which it explains.
+class ProblemList {
+public:
+    explicit ProblemList(const ItemReader& reader)
+        : reader_(reader)
+    {
+    }
+    void report(LoadProblem problem)
+    {
+        noteLimit();
+        problems_.push_back(std::move(problem));
+    }
+    void noteLimit()
+    {
+        if (reader_.limitReached() && !limitReported_) {
+            problems_.push_back(inputTooLong());
+            limitReported_ = true;
+        }
+    }
+    bool empty() const { return problems_.empty(); }
+    std::vector<LoadProblem> take() { return std::move(problems_); }
+
+private:
+    const ItemReader& reader_;
+    std::vector<LoadProblem> problems_;
+    bool limitReported_ = false;
+};
+
+// The start and goal coordinates, and where each was read.
+struct Coordinate {
+    int& target;
+    const char* item;
+    std::int64_t line;
+    std::int64_t column;
+};
+
+// The grid size. A size that cannot be used leaves an empty grid, and
+// reading goes on with the start and goal cells right after it.
+void readSize(Maze& maze, ItemReader& reader, ProblemList& problems)
+{
+    int fileRows = 0;
+    int fileCols = 0;
+    if (!reader.readInteger(fileRows)) {
+        problems.report(readFailure(reader, "row count"));
+        return;
+    }
+    const std::int64_t line = reader.itemLine();
+    const std::int64_t column = reader.itemColumn();
+    if (!reader.readInteger(fileCols)) {
+        problems.report(readFailure(reader, "column count"));
+    } else if (const SizeProblem size = checkGridSize(fileRows, fileCols); size != SizeProblem::none) {
+        const Kind kind = size == SizeProblem::noCells ? Kind::emptyGrid : Kind::gridTooLarge;
+        problems.report({ kind, line, column, sizeProblemText(size, fileRows, fileCols) + emptied });
+    } else if (!maze.setSize(fileRows, fileCols)) {
+        problems.report({ Kind::outOfMemory, line, column, noMemoryText(fileRows, fileCols) + emptied });
+    }
+}
+
+// The cells, top row first. Once the input has failed, every remaining
+// cell repeats the last word that was read.
+void readGrid(Maze& maze, ItemReader& reader, ProblemList& problems)
+{
+    const long long cellCount = static_cast<long long>(maze.rows) * maze.cols;
+    Cell* const grid = cellCount > 0 ? maze.cells[0] : nullptr; // the rows lie end to end
+    CellWord word;
+    const long long cellsRead = cellCount > 0 ? reader.readCells(grid, cellCount, word) : 0;
+    if (cellsRead == cellCount)
+        return;
+    std::fill(grid + cellsRead, grid + cellCount, decodeCell(word));
+    if (reader.failure() == ItemReader::Failure::readError)
+        problems.report(readFailure(reader, "cell " + std::to_string(cellsRead + 1)));
+    else
+        problems.report({ Kind::endsEarly, 0, 0,
+            "file ends before the grid is complete (" + std::to_string(cellsRead) + " of " + std::to_string(cellCount)
+                + " cells)" });
+}
+
+// The start and goal cells, counted from 1; told when outside the grid if
+// nothing went wrong before.
+void readEnds(Maze& maze, ItemReader& reader, ProblemList& problems)
+{
+    Coordinate coordinates[] = {
+        { maze.startRow, "start row", 0, 0 },
+        { maze.startCol, "start column", 0, 0 },
+        { maze.goalRow, "goal row", 0, 0 },
+        { maze.goalCol, "goal column", 0, 0 },
+    };
+    const bool failedBefore = reader.failure() != ItemReader::Failure::none;
+    for (Coordinate& coordinate : coordinates) {
+        if (!reader.readInteger(coordinate.target)) {
+            if (!failedBefore)
+                problems.report(readFailure(reader, coordinate.item));
+            break;
+        }
+        coordinate.line = reader.itemLine();
+        coordinate.column = reader.itemColumn();
+    }
+    if (!problems.empty())
+        return;
+    auto checkInside = [&](Kind kind, const char* name, const Coordinate& row, const Coordinate& col) {
+        if (!inGrid(maze, row.target, col.target))
+            problems.report(
+                { kind, row.line, row.column, outsideGridText(name, row.target, col.target, maze.rows, maze.cols) });
+    };
+    checkInside(Kind::startOutside, "start", coordinates[0], coordinates[1]);
+    checkInside(Kind::goalOutside, "goal", coordinates[2], coordinates[3]);
+}
+
 } // namespace
 
 std::vector<LoadProblem> Maze::load(const char* path)
@@ -93,86 +202,11 @@ std::vector<LoadProblem> Maze::loadFrom(std::streambuf& source)
 
 std::vector<LoadProblem> Maze::readItems(ItemReader& reader)
 {
-    std::vector<LoadProblem> problems;
-    bool limitReported = false;
-    // The input limit is told where it was met: before the first problem
-    // found after it, which it explains.
-    auto report = [&](LoadProblem problem) {
-        if (reader.limitReached() && !limitReported) {
-            problems.push_back(inputTooLong());
-            limitReported = true;
-        }
-        problems.push_back(std::move(problem));
-    };
-
-    // The grid size. A size that cannot be used leaves an empty grid, and
-    // reading goes on with the start and goal cells right after it.
-    int fileRows = 0;
-    int fileCols = 0;
-    if (!reader.readInteger(fileRows)) {
-        report(readFailure(reader, "row count"));
-    } else {
-        const std::int64_t line = reader.itemLine();
-        const std::int64_t column = reader.itemColumn();
-        if (!reader.readInteger(fileCols)) {
-            report(readFailure(reader, "column count"));
-        } else if (const SizeProblem size = checkGridSize(fileRows, fileCols); size != SizeProblem::none) {
-            const Kind kind = size == SizeProblem::noCells ? Kind::emptyGrid : Kind::gridTooLarge;
-            report({ kind, line, column, sizeProblemText(size, fileRows, fileCols) + emptied });
-        } else if (!setSize(fileRows, fileCols)) {
-            report({ Kind::outOfMemory, line, column, noMemoryText(fileRows, fileCols) + emptied });
-        }
-    }
-
-    // The cells, top row first. Once the input has failed, every remaining
-    // cell repeats the last word that was read.
-    const long long cellCount = static_cast<long long>(rows) * cols;
-    Cell* const grid = cellCount > 0 ? cells[0] : nullptr; // the rows lie end to end
-    CellWord word;
-    const long long cellsRead = cellCount > 0 ? reader.readCells(grid, cellCount, word) : 0;
-    if (cellsRead < cellCount) {
-        std::fill(grid + cellsRead, grid + cellCount, decodeCell(word));
-        if (reader.failure() == ItemReader::Failure::readError)
-            report(readFailure(reader, "cell " + std::to_string(cellsRead + 1)));
-        else
-            report({ Kind::endsEarly, 0, 0,
-                "file ends before the grid is complete (" + std::to_string(cellsRead) + " of "
-                    + std::to_string(cellCount) + " cells)" });
-    }
-
-    // The start and goal cells, counted from 1.
-    struct Coordinate {
-        int& target;
-        const char* item;
-        std::int64_t line;
-        std::int64_t column;
-    };
-    Coordinate coordinates[] = {
-        { startRow, "start row", 0, 0 },
-        { startCol, "start column", 0, 0 },
-        { goalRow, "goal row", 0, 0 },
-        { goalCol, "goal column", 0, 0 },
-    };
-    const bool failedBefore = reader.failure() != ItemReader::Failure::none;
-    for (Coordinate& coordinate : coordinates) {
-        if (!reader.readInteger(coordinate.target)) {
-            if (!failedBefore)
-                report(readFailure(reader, coordinate.item));
-            break;
-        }
-        coordinate.line = reader.itemLine();
-        coordinate.column = reader.itemColumn();
-    }
-
-    if (problems.empty()) {
-        auto checkInside = [&](Kind kind, const char* name, const Coordinate& row, const Coordinate& col) {
-            if (!inGrid(*this, row.target, col.target))
-                report({ kind, row.line, row.column, outsideGridText(name, row.target, col.target, rows, cols) });
-        };
-        checkInside(Kind::startOutside, "start", coordinates[0], coordinates[1]);
-        checkInside(Kind::goalOutside, "goal", coordinates[2], coordinates[3]);
-    }
-    if (reader.limitReached() && !limitReported)
-        problems.push_back(inputTooLong());
-    return problems;
+    ProblemList problems(reader);
+    readSize(*this, reader, problems);
+    readGrid(*this, reader, problems);
+    readEnds(*this, reader, problems);
+    problems.noteLimit();
+    return problems.take();
 }
+

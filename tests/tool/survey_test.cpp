@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(Survey, CountsLoopsOfAnOpenGrid)
@@ -34,6 +37,77 @@ TEST(Survey, SeparatePartsAddNoLoops)
     maze.cells[0][1].south = 0;
     EXPECT_EQ(survey(maze).loops, 1U);
     EXPECT_EQ(survey(maze).disagreements.size(), 2U);
+}
+
+// The parts the oracle counts: a breadth-first search from every cell not
+// yet seen, a side linking its cells when either copy is open.
+std::uint64_t partsBySearch(const Maze& maze)
+{
+    const Grid grid(maze);
+    std::vector<bool> seen(grid.size(), false);
+    std::uint64_t parts = 0;
+    for (CellIndex first = 0; first < grid.size(); ++first) {
+        if (seen[first])
+            continue;
+        ++parts;
+        std::vector<CellIndex> queue { first };
+        seen[first] = true;
+        while (!queue.empty()) {
+            const CellIndex cell = queue.back();
+            queue.pop_back();
+            for (Side side : allSides) {
+                CellIndex other = 0;
+                if (!grid.neighbour(cell, side, other) || seen[other])
+                    continue;
+                if (wallOf(maze.cells[0][cell], side) == 0 || wallOf(maze.cells[0][other], opposite(side)) == 0) {
+                    seen[other] = true;
+                    queue.push_back(other);
+                }
+            }
+        }
+    }
+    return parts;
+}
+
+std::uint64_t linksOf(const Maze& maze)
+{
+    const Grid grid(maze);
+    std::uint64_t links = 0;
+    for (CellIndex cell = 0; cell < grid.size(); ++cell) {
+        for (Side side : { east, south }) {
+            CellIndex other = 0;
+            if (grid.neighbour(cell, side, other)
+                && (wallOf(maze.cells[0][cell], side) == 0 || wallOf(maze.cells[0][other], opposite(side)) == 0))
+                ++links;
+        }
+    }
+    return links;
+}
+
+TEST(Survey, CountsThePartsAsASearchWould)
+{
+    // Walls drawn alone in each copy, from mostly walls (many parts) to
+    // mostly open (few), on shapes that reach both edge cases of a row.
+    std::uint64_t bits = 88172645463325252ULL;
+    auto next = [&bits] {
+        bits ^= bits << 13U;
+        bits ^= bits >> 7U;
+        bits ^= bits << 17U;
+        return bits;
+    };
+    for (const auto& [rows, cols] : { std::pair { 1, 1 }, { 1, 37 }, { 41, 1 }, { 2, 2 }, { 17, 23 }, { 64, 64 } }) {
+        for (const unsigned wallsIn16 : { 2U, 8U, 13U, 15U }) {
+            Maze maze;
+            ASSERT_TRUE(maze.setSize(rows, cols));
+            const Grid grid(maze);
+            for (CellIndex cell = 0; cell < grid.size(); ++cell) {
+                for (Side side : allSides)
+                    wallOf(maze.cells[0][cell], side) = (next() & 15U) < wallsIn16 ? 1 : 0;
+            }
+            SCOPED_TRACE(::testing::Message() << rows << " x " << cols << ", walls " << wallsIn16 << "/16");
+            EXPECT_EQ(survey(maze).loops + grid.size(), linksOf(maze) + partsBySearch(maze));
+        }
+    }
 }
 
 } // namespace

@@ -1,54 +1,93 @@
-// One pass over the cells, row by row, for the copies and the border; one
-// breadth-first pass for the connected parts, unless the search from the
-// start has shown already that there is one.
+// One pass over the cells, row by row, for the copies, the border and the
+// connected parts, unless the search from the start has shown already that
+// there is one part.
 #include "tools/mazetool/analysis/survey.h"
 
-#include "maze/row_divider.h"
-#include "tools/mazetool/analysis/cell_queue.h"
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
-// Connected parts of the grid when a side counts as a link if either of its
-// copies is open.
-std::uint64_t connectedParts(const Maze& maze, const Grid& grid)
-{
-    const Cell* block = cellBlock(maze);
-    const RowDivider divider(grid.cols);
-    const auto rowLength = static_cast<CellIndex>(grid.cols);
-    const CellIndex size = grid.size();
-    std::vector<unsigned char> seen(size, 0);
-    CellQueue storage;
-    std::uint64_t parts = 0;
-    for (CellIndex first = 0; first < size; ++first) {
-        if (seen[first] != 0)
-            continue;
-        ++parts;
-        CellQueue::View queue = storage.start();
-        queue.pushIf(first, true);
-        seen[first] = 1;
-        while (!queue.empty()) {
-            if (!queue.hasRoomFor(4))
-                storage.grow(queue);
-            const CellIndex cell = queue.pop();
-            const Cell walls = block[cell];
-            const int col = divider.colOf(cell);
-            // As in the search from the start: a side on the border stands
-            // for the cell itself, which is seen.
-            auto visit = [&](bool inside, CellIndex across, unsigned char mine, Side theirSide) {
-                const CellIndex other = inside ? across : cell;
-                const unsigned char mark = seen[other];
-                const bool linked = mine == 0 || wallOf(block[other], theirSide) == 0;
-                const bool found = linked & (mark == 0); // NOLINT(readability-implicit-bool-conversion): no branch
-                seen[other] = found ? 1 : mark;
-                queue.pushIf(other, found);
-            };
-            visit(cell >= rowLength, cell - rowLength, walls.north, south);
-            visit(col < grid.cols - 1, cell + 1, walls.east, west);
-            visit(cell + rowLength < size, cell + rowLength, walls.south, north);
-            visit(col > 0, cell - 1, walls.west, east);
+// Connected parts of the grid, where a side links its two cells if either
+// of its copies is open, counted in one raster scan: each cell starts a
+// part of its own, and each link that joins two parts not yet joined takes
+// one away. A union-find over the cells of two rows at a time (the row
+// above and this one) is all it keeps, so memory is a few bytes a column.
+class PartCounter {
+public:
+    explicit PartCounter(int cols)
+        : cols_(static_cast<std::uint32_t>(cols))
+        , parent_(2 * static_cast<std::size_t>(cols))
+        , renamed_(2 * static_cast<std::size_t>(cols))
+        , roots_(static_cast<std::size_t>(cols))
+    {
+    }
+
+    // Row `row` of the grid, whose cells lie at `cells`; `above` is the row
+    // before it, or null for the first.
+    void addRow(const Cell* cells, const Cell* above)
+    {
+        const std::uint32_t here = cols_; // this row's cells are cols_ + c, the row above's c
+        for (std::uint32_t c = 0; c < cols_; ++c) {
+            parent_[here + c] = here + c;
+            ++parts_;
+            if (c > 0 && (cells[c].west == 0 || cells[c - 1].east == 0))
+                join(here + c, here + c - 1);
+            if (above != nullptr && (cells[c].north == 0 || above[c].south == 0))
+                join(here + c, c);
+        }
+        // This row becomes the row above: each cell points at the first
+        // cell of this row in its part, which points at itself.
+        // Every root is found before the row above's entries are written over.
+        for (std::uint32_t c = 0; c < cols_; ++c)
+            roots_[c] = find(here + c);
+        constexpr std::uint32_t none = ~std::uint32_t { 0 };
+        std::fill(renamed_.begin(), renamed_.end(), none);
+        for (std::uint32_t c = 0; c < cols_; ++c) {
+            const std::uint32_t root = roots_[c];
+            if (renamed_[root] == none)
+                renamed_[root] = c;
+            parent_[c] = renamed_[root];
         }
     }
-    return parts;
+
+    std::uint64_t parts() const { return parts_; }
+
+private:
+    std::uint32_t find(std::uint32_t at)
+    {
+        while (parent_[at] != at) {
+            parent_[at] = parent_[parent_[at]];
+            at = parent_[at];
+        }
+        return at;
+    }
+
+    void join(std::uint32_t a, std::uint32_t b)
+    {
+        a = find(a);
+        b = find(b);
+        if (a == b)
+            return;
+        // The row above's cells keep pointing within it, so a later row's
+        // renaming finds every root among this row's cells or above.
+        parent_[std::max(a, b)] = std::min(a, b);
+        --parts_;
+    }
+
+    std::uint32_t cols_;
+    std::vector<std::uint32_t> parent_;
+    std::vector<std::uint32_t> renamed_; // by root: the first cell of this row in its part
+    std::vector<std::uint32_t> roots_; // by column: the root of this row's cell
+    std::uint64_t parts_ = 0;
+};
+
+std::uint64_t connectedParts(const Maze& maze)
+{
+    PartCounter counter(maze.cols);
+    for (int r = 0; r < maze.rows; ++r)
+        counter.addRow(maze.cells[r], r > 0 ? maze.cells[r - 1] : nullptr);
+    return counter.parts();
 }
 
 } // namespace
@@ -96,7 +135,7 @@ Survey survey(const Maze& maze, const ReachableCells* fromStart, std::size_t lis
     if (grid.size() > 0) {
         const bool onePart
             = fromStart != nullptr && found.disagreementCount == 0 && fromStart->reachedCount() == grid.size();
-        parts = onePart ? 1 : connectedParts(maze, grid);
+        parts = onePart ? 1 : connectedParts(maze);
     }
     found.loops = links + parts - grid.size();
     return found;

@@ -48,40 +48,42 @@ std::size_t utf8Length(std::string_view text)
     return length;
 }
 
+// Appends the character at text[i] as printable() shows it; returns how
+// many bytes it took.
+std::size_t appendPrintable(std::string& out, std::string_view text, std::size_t i)
+{
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+        if (byte == '\\')
+            out += '\\';
+        out += static_cast<char>(byte);
+        return 1;
+    }
+    if (byte == '\t' || byte == '\r' || byte == '\n') {
+        out += byte == '\t' ? "\\t" : byte == '\r' ? "\\r" : "\\n";
+        return 1;
+    }
+    const std::size_t length = byte >= 0x80 ? utf8Length(text.substr(i)) : 0;
+    // U+0080 to U+009F are control characters too (0xc2 0x80-0x9f).
+    const bool c1 = length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+    if (length == 0 || c1) {
+        const std::size_t bytes = c1 ? 2 : 1;
+        for (std::size_t k = 0; k < bytes; ++k)
+            appendHex(out, static_cast<unsigned char>(text[i + k]));
+        return bytes;
+    }
+    out.append(text.substr(i, length));
+    return length;
+}
+
 } // namespace
 
 std::string printable(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7f) {
-            if (byte == '\\')
-                out += '\\';
-            out += static_cast<char>(byte);
-            ++i;
-            continue;
-        }
-        if (byte == '\t' || byte == '\r' || byte == '\n') {
-            out += byte == '\t' ? "\\t" : byte == '\r' ? "\\r" : "\\n";
-            ++i;
-            continue;
-        }
-        const std::size_t length = byte >= 0x80 ? utf8Length(text.substr(i)) : 0;
-        // U+0080 to U+009F are control characters too (0xc2 0x80-0x9f).
-        const bool c1 = length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
-        if (length == 0 || c1) {
-            const std::size_t bytes = c1 ? 2 : 1;
-            for (std::size_t k = 0; k < bytes; ++k)
-                appendHex(out, static_cast<unsigned char>(text[i + k]));
-            i += bytes;
-            continue;
-        }
-        out.append(text.substr(i, length));
-        i += length;
-    }
+    for (std::size_t i = 0; i < text.size();)
+        i += appendPrintable(out, text, i);
     return out;
 }
 

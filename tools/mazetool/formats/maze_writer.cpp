@@ -6,27 +6,40 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+// The sixteen cell words, indexed by west, north, east and south wall as
+// bits 0 to 3.
+struct CellWords {
+    CellWords()
+    {
+        for (int walls = 0; walls < 16; ++walls) {
+            for (int i = 0; i < 4; ++i)
+                words[walls][i] = (walls & (1 << i)) != 0 ? '0' : '1';
+        }
+    }
+    const char* of(const Cell& cell) const
+    {
+        return words[(cell.west != 0 ? 1 : 0) | (cell.north != 0 ? 2 : 0) | (cell.east != 0 ? 4 : 0)
+            | (cell.south != 0 ? 8 : 0)];
+    }
+    char words[16][4] {};
+};
+
+} // namespace
+
 void writeMazeFile(const MazeFileHead& head, const RowCells& rowCells, Output& out)
 {
     out.write(std::to_string(head.rows) + " " + std::to_string(head.cols) + "\n");
-    // Indexed by west, north, east and south wall as bits 0 to 3.
-    char words[16][4];
-    for (int walls = 0; walls < 16; ++walls) {
-        for (int i = 0; i < 4; ++i)
-            words[walls][i] = (walls & (1 << i)) != 0 ? '0' : '1';
-    }
+    const CellWords words;
     if (head.rows > 0 && head.cols > 0) {
         std::string line(static_cast<std::size_t>(head.cols) * 5, ' ');
         line.back() = '\n';
         for (int r = 0; r < head.rows; ++r) {
             char* at = line.data();
             const Cell* row = rowCells(r);
-            for (int c = 0; c < head.cols; ++c, at += 5) {
-                const Cell& cell = row[c];
-                const int walls = (cell.west != 0 ? 1 : 0) | (cell.north != 0 ? 2 : 0) | (cell.east != 0 ? 4 : 0)
-                    | (cell.south != 0 ? 8 : 0);
-                std::memcpy(at, words[walls], 4);
-            }
+            for (int c = 0; c < head.cols; ++c, at += 5)
+                std::memcpy(at, words.of(row[c]), 4);
             out.write(line);
         }
     }
