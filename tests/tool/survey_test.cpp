@@ -40,8 +40,9 @@ TEST(Survey, SeparatePartsAddNoLoops)
 }
 
 // The parts the oracle counts: a breadth-first search from every cell not
-// yet seen, a side linking its cells when either copy is open.
-std::uint64_t partsBySearch(const Maze& maze)
+// yet seen, a side linking its cells when either copy is open; and the
+// cells of the part that holds `start`.
+std::uint64_t partsBySearch(const Maze& maze, CellIndex start, std::uint64_t& startPart)
 {
     const Grid grid(maze);
     std::vector<bool> seen(grid.size(), false);
@@ -52,9 +53,13 @@ std::uint64_t partsBySearch(const Maze& maze)
         ++parts;
         std::vector<CellIndex> queue { first };
         seen[first] = true;
+        bool holdsStart = false;
+        std::uint64_t size = 0;
         while (!queue.empty()) {
             const CellIndex cell = queue.back();
             queue.pop_back();
+            ++size;
+            holdsStart = holdsStart || cell == start;
             for (Side side : allSides) {
                 CellIndex other = 0;
                 if (!grid.neighbour(cell, side, other) || seen[other])
@@ -65,6 +70,8 @@ std::uint64_t partsBySearch(const Maze& maze)
                 }
             }
         }
+        if (holdsStart)
+            startPart = size;
     }
     return parts;
 }
@@ -105,7 +112,13 @@ TEST(Survey, CountsThePartsAsASearchWould)
                     wallOf(maze.cells[0][cell], side) = (next() & 15U) < wallsIn16 ? 1 : 0;
             }
             SCOPED_TRACE(::testing::Message() << rows << " x " << cols << ", walls " << wallsIn16 << "/16");
-            EXPECT_EQ(survey(maze).loops + grid.size(), linksOf(maze) + partsBySearch(maze));
+            const CellIndex start = static_cast<CellIndex>(next() % grid.size());
+            std::uint64_t startPart = 0;
+            const std::uint64_t parts = partsBySearch(maze, start, startPart);
+            const Survey found = survey(maze, start);
+            EXPECT_EQ(found.parts, parts);
+            EXPECT_EQ(found.loops + grid.size(), linksOf(maze) + parts);
+            EXPECT_EQ(found.startPartSize, startPart);
         }
     }
 }

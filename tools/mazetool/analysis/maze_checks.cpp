@@ -134,8 +134,7 @@ void findWayToGoal(const CheckContext& context, Findings& findings)
 
 void findLoopsAndIslands(const CheckContext& context, Findings& findings)
 {
-    const CellIndex unreachable
-        = context.fromStart != nullptr ? context.grid.size() - context.fromStart->reachedCount() : context.grid.size();
+    const CellIndex unreachable = context.unreachable;
     if (context.survey.loops == 0 && unreachable == 0)
         findings.add({}, "perfect maze: every cell reachable from the start, one path between any two cells", false);
     else
@@ -184,8 +183,17 @@ CheckContext::CheckContext(const Maze& checked, const MazeSource& from, std::siz
     , startInside(inGrid(checked, checked.startRow, checked.startCol))
     , goalInside(inGrid(checked, checked.goalRow, checked.goalCol))
 {
-    if (startInside)
-        fromStart = std::make_unique<ReachableCells>(maze, grid.index(maze.startRow - 1, maze.startCol - 1));
-    survey = ::survey(maze, fromStart.get(), listed);
+    const CellIndex start = startInside ? grid.index(maze.startRow - 1, maze.startCol - 1) : noStart;
+    survey = ::survey(maze, start, listed);
     rules = chosen;
+    unreachable = grid.size();
+    if (!startInside)
+        return;
+    // Where every shared side agrees a token goes both ways or neither, so
+    // it reaches its part of the grid, which the survey counted: the search
+    // need go no further than the goal. Otherwise it must find every cell.
+    const bool agree = survey.disagreementCount == 0;
+    const CellIndex goal = goalInside && agree ? grid.index(maze.goalRow - 1, maze.goalCol - 1) : ReachableCells::everything;
+    fromStart = std::make_unique<ReachableCells>(maze, start, goal);
+    unreachable = grid.size() - (agree ? static_cast<CellIndex>(survey.startPartSize) : fromStart->reachedCount());
 }

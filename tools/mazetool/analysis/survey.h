@@ -5,7 +5,6 @@
 
 #include "maze/grid.h"
 #include "maze/maze.h"
-#include "tools/mazetool/analysis/reachable_cells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,14 +27,20 @@ struct Survey {
     std::vector<Disagreement> disagreements; // in reading order, the first `listed`
     std::uint64_t disagreementCount = 0; // all of them
     std::vector<BorderGap> borderGaps; // in reading order, sides north, east, south, west
-    // Independent cycles of the graph whose edges are the sides a token can
-    // cross in at least one direction: edges - cells + connected parts.
+    // The graph whose edges are the sides a token can cross in at least one
+    // direction: its edges, its connected parts, and its independent
+    // cycles (edges - cells + parts).
+    std::uint64_t links = 0;
+    std::uint64_t parts = 0;
     std::uint64_t loops = 0;
+    // The cells of the part the start lies in (0 without a start): where
+    // every shared side agrees, exactly the cells a token reaches from it.
+    std::uint64_t startPartSize = 0;
 };
 
-// `fromStart`, when given, is the search from the maze's start: where it
-// reached every cell of a maze whose shared sides all agree, the parts need
-// no search of their own.
-// At most `listed` disagreements are kept, so a maze whose every side
-// disagrees needs no memory for them; all are counted.
-Survey survey(const Maze& maze, const ReachableCells* fromStart = nullptr, std::size_t listed = SIZE_MAX);
+constexpr CellIndex noStart = ~CellIndex { 0 };
+
+// One raster scan of the grid. At most `listed` disagreements are kept, so
+// a maze whose every side disagrees needs no memory for them; all are
+// counted.
+Survey survey(const Maze& maze, CellIndex start = noStart, std::size_t listed = SIZE_MAX);
