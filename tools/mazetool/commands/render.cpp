@@ -50,24 +50,43 @@ const PictureFormat& formatOf(const RenderOptions& options)
     return named != nullptr ? *named : *pictureFormats().front();
 }
 
-std::string pagedFormatNames()
+// "a, b and c", with `last` before the last word.
+std::string listed(const std::vector<std::string>& words, const char* last)
 {
-    std::string names;
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
+    return text;
+}
+
+// The names (or the extensions) of the formats that hold pages.
+std::vector<std::string> pagedFormats(bool extensions)
+{
+    std::vector<std::string> words;
     for (const PictureFormat* format : pictureFormats()) {
         if (format->paged)
-            names += std::string(names.empty() ? "" : ", ") + format->name;
+            words.emplace_back(extensions ? format->extension : format->name);
     }
-    return names;
+    return words;
 }
 
 // The checks that need more than one value.
 void checkOptions(const RenderOptions& options)
 {
     const PictureFormat& format = formatOf(options);
-    const bool wantsPages = options.page != nullptr || !options.title.value.empty() || options.pages != &onePage;
-    if (wantsPages && !format.paged)
-        throw UsageProblem("--page, --title and --pages are for a picture of pages (" + pagedFormatNames() + "), not "
-            + format.name + "; choose one with --format or by the name of -o");
+    std::vector<std::string> paging;
+    if (options.page != nullptr)
+        paging.emplace_back("--page");
+    if (!options.title.value.empty())
+        paging.emplace_back("--title");
+    if (options.pages != &onePage)
+        paging.emplace_back("--pages");
+    if (!paging.empty() && !format.paged) {
+        const std::string names = listed(pagedFormats(false), " or ");
+        throw UsageProblem(listed(paging, " and ") + (paging.size() == 1 ? " is" : " are") + " for " + names
+            + " pictures, not " + format.name + ": give --format " + names + " or an -o name ending in "
+            + listed(pagedFormats(true), " or "));
+    }
     if (!options.title.value.empty() && options.page == nullptr)
         throw UsageProblem("--title needs --page, for the room above the picture");
     if (options.page != nullptr && options.cell.value > 0)

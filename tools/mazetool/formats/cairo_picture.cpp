@@ -18,10 +18,6 @@ constexpr double maxPngSide = 32767; // pixels: the largest image cairo makes
 constexpr double maxPngPixels = 100e6; // 400 MB while it is drawn, more than any screen or print needs
 constexpr double maxPdfSide = 14400; // points, 200 inches: the largest page PDF readers are bound to open
 constexpr double pi = 3.14159265358979323846;
-// Walls go to cairo in strokes of this many runs: a stroke's cost grows
-// faster than its size (1.5x from 100 to 1000 runs at 1000 x 1000), and
-// below a few dozen the cost of each stroke takes over.
-constexpr int runsPerStroke = 64;
 
 struct SurfaceRelease {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -76,7 +72,7 @@ void drawWalls(cairo_t* cr, const Maze& maze, const Picture& picture)
             cairo_move_to(cr, run.from, at);
             cairo_line_to(cr, run.to, at);
         }
-        if (++inStroke == runsPerStroke) {
+        if (++inStroke == wallRunsPerStroke) {
             cairo_stroke(cr);
             inStroke = 0;
         }

@@ -21,14 +21,14 @@ const PictureColour wayBlue = { "#2a7fff", 0x2a, 0x7f, 0xff };
 // printer, dark enough to be seen.
 const PictureColour wayGrey = { "#999999", 0x99, 0x99, 0x99 };
 
-const MarkerStyle colourMarkers = { "colour",
-    "the start a cyan circle, the goal a red square, the way blue, as the viewer shows them", true, &cyan, nullptr,
-    &red, &wayBlue };
-const MarkerStyle monoMarkers = { "mono",
-    "the start an open circle, the goal a filled square, the way grey: for black-and-white printing", true,
-    nullptr, &black, &black, &wayGrey };
-const MarkerStyle noMarkers = { "none", "no start or goal drawn; a way is blue", false, nullptr, nullptr, nullptr,
-    &wayBlue };
+const MarkerStyle colourMarkers
+    = { "colour", "the start a cyan circle, the goal a red square, the way blue, as the viewer shows them", true, &cyan,
+          nullptr, &red, &wayBlue };
+const MarkerStyle monoMarkers
+    = { "mono", "the start an open circle, the goal a filled square, the way grey: for black-and-white printing", true,
+          nullptr, &black, &black, &wayGrey };
+const MarkerStyle noMarkers
+    = { "none", "no start or goal drawn; a way is blue", false, nullptr, nullptr, nullptr, &wayBlue };
 
 // Wall lines stay at least a pixel and a half wide when cells are small,
 // and never more than a quarter cell.

@@ -78,8 +78,12 @@ struct BorderGap {
     int from = 0;
 };
 
-// Walls go to a writer in strokes of at most this many runs (an SVG path
-// element each): each stays a few kilobytes, and a cairo stroke stays small.
+// Walls go to a writer in strokes of at most this many runs, an SVG path
+// element each (a few kilobytes). Where two strokes cross, each is blended
+// on its own, so cairo strokes the very same groups: its PNG is then what
+// librsvg makes of the SVG, pixel for pixel. (Smaller strokes would draw a
+// large maze a quarter faster, larger ones slower: cairo's cost a stroke
+// grows faster than its runs.)
 constexpr int wallRunsPerStroke = 1000;
 // The way goes in strokes of at most this many points (an SVG polyline
 // each), each stroke starting where the last one ended. At most 20 bytes a

@@ -15,11 +15,10 @@ std::string writeSvgDocument(const PictureDocument& document, Output& out)
     return {};
 }
 
-const PictureFormat svgFormat = { "svg", "SVG, for the web and for drawing programs", ".svg", false,
-    writeSvgDocument };
+const PictureFormat svgFormat = { "svg", "SVG, for the web and for drawing programs", ".svg", false, writeSvgDocument };
 const PictureFormat pngFormat = { "png", "PNG, an image of the picture's size in pixels", ".png", false, writePng };
-const PictureFormat pdfFormat = { "pdf", "PDF, for printing: one page or several, on paper of a given size", ".pdf",
-    true, writePdf };
+const PictureFormat pdfFormat
+    = { "pdf", "PDF, for printing: one page or several, on paper of a given size", ".pdf", true, writePdf };
 
 bool endsWithFolded(const std::string& text, const char* end)
 {

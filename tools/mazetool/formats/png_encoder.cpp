@@ -19,7 +19,7 @@ void writeToOutput(png_structp png, png_bytep data, png_size_t length)
     static_cast<Output*>(png_get_io_ptr(png))->write({ reinterpret_cast<const char*>(data), length });
 }
 
-void flushNothing(png_structp /*png*/) { }
+void flushNothing(png_structp /*png*/) {}
 
 // libpng must not return from its error function: back to encodeRows.
 [[noreturn]] void giveUp(png_structp png, png_const_charp /*message*/)
@@ -27,7 +27,7 @@ void flushNothing(png_structp /*png*/) { }
     png_longjmp(png, 1);
 }
 
-void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) { }
+void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 // The xRGB words of a row as RGB bytes, front to back in place: each byte
 // written lies at or before the word it comes from.
@@ -49,8 +49,8 @@ bool encodeRows(png_structp png, png_infop info, png_bytepp rows, int width, int
 {
     if (setjmp(png_jmpbuf(png)) != 0)
         return false;
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-        PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+        PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, zlibLevel);
     png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);

@@ -1,9 +1,10 @@
 // Encoding a drawn image as PNG with libpng, streamed to an Output. cairo's
 // own PNG writer leaves libpng at its slowest settings (every filter tried
-// on every row, zlib level 6), which for a picture of a large maze costs
-// more than drawing it; here each row is filtered by the row above and
-// zlib runs at level 1. On pictures of mazes that is within a tenth of the
-// size and several times faster (docs/performance.md has the figures).
+// on every row, zlib level 6), which for the picture of a large maze cost
+// more than drawing it; here each row is filtered by the row above and zlib
+// runs at level 1. Measured on the default pictures: a 40 x 60 maze's PNG
+// comes out a fifth larger than cairo's, a 1000 x 1000 maze's 6% smaller,
+// and its encoding some seven times faster (0.28 s to 0.04 s).
 #pragma once
 
 #include "tools/mazetool/io/output.h"
