@@ -180,7 +180,7 @@ std::string writePng(const PictureDocument& document, Output& out)
         cairo_scale(cr, picture.cellPixels, picture.cellPixels);
         cairo_translate(cr, -picture.frameLeft(), -picture.frameTop());
         drawPicture(cr, *document.maze, picture, *document.pages.front());
-        if (const std::string problem = statusProblem(cairo_status(cr)); !problem.empty())
+        if (std::string problem = statusProblem(cairo_status(cr)); !problem.empty())
             return problem;
     }
     cairo_surface_flush(surface.get());
@@ -217,7 +217,7 @@ std::string writePdf(const PictureDocument& document, Output& out)
                 drawTitle(cr, page);
             cairo_show_page(cr);
         }
-        if (const std::string problem = statusProblem(cairo_status(cr)); !problem.empty())
+        if (std::string problem = statusProblem(cairo_status(cr)); !problem.empty())
             return problem;
     }
     cairo_surface_finish(surface.get());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -42,63 +43,57 @@ bool onGrid(const Maze& maze, long long row, long long col)
     return row >= 1 && row <= maze.rows && col >= 1 && col <= maze.cols;
 }
 
-// The border side beside a cell (counted from 1) on the border, trying the
-// sides in `order` (0 north, 1 west, 2 south, 3 east); false when the cell
-// is not on the border, or not in the grid.
-bool borderGapBeside(const Maze& maze, long long row, long long col, const int (&order)[4], BorderGap& gap)
+// The border side beside a cell (counted from 1) on the border: the first
+// of `order` that is a border side of it; false when the cell is not on the
+// border, or not in the grid.
+bool borderGapBeside(const Maze& maze, long long row, long long col, const Side (&order)[4], BorderGap& gap)
 {
     if (!onGrid(maze, row, col))
         return false;
     const int y = static_cast<int>(row) - 1;
     const int x = static_cast<int>(col) - 1;
-    for (int side : order) {
-        switch (side) {
-        case 0:
-            if (y == 0) {
-                gap = { false, 0, x };
-                return true;
-            }
-            break;
-        case 1:
-            if (x == 0) {
-                gap = { true, 0, y };
-                return true;
-            }
-            break;
-        case 2:
-            if (y == maze.rows - 1) {
-                gap = { false, maze.rows, x };
-                return true;
-            }
-            break;
-        default:
-            if (x == maze.cols - 1) {
-                gap = { true, maze.cols, y };
-                return true;
-            }
-            break;
-        }
+    for (const Side side : order) {
+        if (side == north && y == 0)
+            gap = { false, 0, x };
+        else if (side == west && x == 0)
+            gap = { true, 0, y };
+        else if (side == south && y == maze.rows - 1)
+            gap = { false, maze.rows, x };
+        else if (side == east && x == maze.cols - 1)
+            gap = { true, maze.cols, y };
+        else
+            continue;
+        return true;
     }
     return false;
+}
+
+bool sameGap(const BorderGap& a, const BorderGap& b)
+{
+    return a.vertical == b.vertical && a.at == b.at && a.from == b.from;
+}
+
+bool gapBefore(const BorderGap& a, const BorderGap& b)
+{
+    return std::make_tuple(a.vertical, a.at, a.from) < std::make_tuple(b.vertical, b.at, b.from);
 }
 
 void addOpenings(const Maze& maze, const PictureEnds& ends, Picture& picture)
 {
     // The start opens upwards or to the left where it can, the goal
     // downwards or to the right: the usual entrance and exit of a puzzle.
-    static const int startOrder[4] = { 0, 1, 2, 3 };
-    static const int goalOrder[4] = { 2, 3, 0, 1 };
-    BorderGap gap;
-    if (borderGapBeside(maze, ends.startRow, ends.startCol, startOrder, gap))
-        picture.gaps[picture.gapCount++] = gap;
-    if (borderGapBeside(maze, ends.goalRow, ends.goalCol, goalOrder, gap))
-        picture.gaps[picture.gapCount++] = gap;
-    auto key = [](const BorderGap& g) { return std::make_tuple(g.vertical, g.at, g.from); };
-    const auto first = picture.gaps.begin();
-    const auto last = first + static_cast<std::ptrdiff_t>(picture.gapCount);
-    std::sort(first, last, [&](const BorderGap& a, const BorderGap& b) { return key(a) < key(b); });
-    const auto end = std::unique(first, last, [&](const BorderGap& a, const BorderGap& b) { return key(a) == key(b); });
-    picture.gapCount = static_cast<std::size_t>(end - first);
+    static const Side startOrder[4] = { north, west, south, east };
+    static const Side goalOrder[4] = { south, east, north, west };
+    BorderGap start;
+    BorderGap goal;
+    const bool startGap = borderGapBeside(maze, ends.startRow, ends.startCol, startOrder, start);
+    const bool goalGap = borderGapBeside(maze, ends.goalRow, ends.goalCol, goalOrder, goal);
+    if (startGap)
+        picture.gaps[picture.gapCount++] = start;
+    if (goalGap && !(startGap && sameGap(start, goal)))
+        picture.gaps[picture.gapCount++] = goal;
+    if (picture.gapCount == 2 && gapBefore(picture.gaps[1], picture.gaps[0]))
+        std::swap(picture.gaps[0], picture.gaps[1]);
 }
 
 } // namespace

@@ -135,7 +135,10 @@ void writeWay(const Maze& maze, const Picture& picture, const std::vector<CellIn
     for (std::size_t from = 0; from < way.size(); from += wayPointsPerStroke - 1) {
         ++stroke;
         const std::string id = stroke == 1 ? "solution" : "solution-" + std::to_string(stroke);
-        points += "<polyline id=\"" + id + "\" " + attributes;
+        points += "<polyline id=\"";
+        points += id;
+        points += "\" ";
+        points += attributes;
         const std::size_t to = std::min(way.size(), from + wayPointsPerStroke);
         for (std::size_t i = from; i < to; ++i) {
             if (i > from)
