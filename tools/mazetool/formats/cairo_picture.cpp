@@ -16,7 +16,7 @@ namespace {
 
 constexpr double maxPngSide = 32767; // pixels: the largest image cairo makes
 constexpr double maxPngPixels = 100e6; // 400 MB while it is drawn, more than any screen or print needs
-constexpr double maxPdfSide = 14400; // points, 200 inches: the largest page PDF readers are bound to open
+constexpr double maxPdfSide = 14400; // points, 200 inches: the largest page in the PDF reference's limits
 constexpr double pi = 3.14159265358979323846;
 
 struct SurfaceRelease {
