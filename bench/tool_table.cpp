@@ -200,6 +200,16 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
             const std::string output = file(std::string("tool-") + command + "-" + tag + ".out");
             rows.push_back(measure(options, { command, perfect, "-o", output }, cells, perfect, output));
         }
+        // The other picture formats beside the SVG above. A PDF costs some
+        // 4 us a wall run in cairo (each coordinate printed and compressed),
+        // 40 s at 4000 x 4000: measured up to 1000 x 1000.
+        for (const char* format : { "png", "pdf" }) {
+            if (std::string(format) == "pdf" && size > 1000)
+                continue;
+            const std::string output = file("tool-render-" + tag + "." + format);
+            rows.push_back(
+                measure(options, { "render", perfect, "--format", format, "-o", output }, cells, perfect, output));
+        }
         const std::string posts = file("tool-posts-" + tag + ".txt");
         rows.push_back(measure(options, { "convert", perfect, "--to", "posts", "-o", posts }, cells, perfect, posts));
     }

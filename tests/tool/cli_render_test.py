@@ -1,14 +1,19 @@
-"""mazetool render: exactly the walls the viewer draws, as valid SVG, the
-tokens, and the solution as one polyline through the cell centres."""
+"""mazetool render: exactly the walls the viewer draws, as SVG that xmllint
+and librsvg open, the tokens, the solution as polylines through the cell
+centres, the print settings in the SVG's own terms, the format told by -o,
+and the arguments and outputs it refuses, leaving no file behind."""
 
 import os
 import re
+import resource
+import signal
 import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
 from maze_text import drawn_sides, read_maze
-from mazetool import Scratch, fixture, run
+from mazetool import SANITIZED, SANITIZER_FACTOR, Scratch, fixture, run
+from pictures import svg_problems
 
 SVG = "{http://www.w3.org/2000/svg}"
 
@@ -27,6 +32,47 @@ WALLS = [
     ("open-border.maze", {((0, 0), (1, 0)), ((1, 0), (2, 0)), ((0, 1), (1, 1)), ((1, 1), (2, 1)),
                           ((0, 0), (0, 1))}),
 ]
+
+# --openings: a 5 x 7 maze with its start and goal at (row, col), and the
+# border sides left out. The start opens up, else left, down, right; the
+# goal down, else right, up, left; a cell inside or outside the grid opens
+# nothing.
+OPENINGS = [
+    ((1, 1), (5, 7), {((0, 0), (1, 0)), ((6, 5), (7, 5))}),
+    ((3, 1), (1, 5), {((0, 2), (0, 3)), ((4, 0), (5, 0))}),
+    ((3, 3), (3, 7), {((7, 2), (7, 3))}),
+    ((5, 2), (2, 1), {((1, 5), (2, 5)), ((0, 1), (0, 2))}),
+    ((1, 4), (1, 4), {((3, 0), (4, 0))}),  # the goal, not down or right, opens the start's side
+]
+
+# Arguments render refuses, and the message's first line.
+REFUSED = [
+    (["--page", "a5", "-o", "OUT.pdf"], "mazetool: render: --page needs a4 or letter, not 'a5'"),
+    (["--line-width", 0, "-o", "OUT.png"],
+     "mazetool: render: --line-width needs a fraction of a cell above 0 and up to 0.5, not '0'"),
+    (["--line-width", 0.6, "-o", "OUT.svg"],
+     "mazetool: render: --line-width needs a fraction of a cell above 0 and up to 0.5, not '0.6'"),
+    (["--margin", -1, "-o", "OUT.svg"], "mazetool: render: --margin needs a number of cells from 0 to 100, not '-1'"),
+    (["--markers", "grey", "-o", "OUT.svg"], "mazetool: render: --markers needs colour, mono or none, not 'grey'"),
+    (["--format", "gif", "-o", "OUT.gif"], "mazetool: render: --format needs svg, png or pdf, not 'gif'"),
+    (["--page", "a4", "-o", "OUT.png"],
+     "mazetool: render: --page is for pdf pictures, not png: give --format pdf or an -o name ending in .pdf"),
+    (["--pages", "puzzle+solution", "--title", "T", "-o", "OUT.svg"],
+     "mazetool: render: --title and --pages are for pdf pictures, not svg: give --format pdf or an -o name "
+     "ending in .pdf"),
+    (["--title", "T", "-o", "OUT.pdf"], "mazetool: render: --title needs --page, for the room above the picture"),
+    (["--page", "letter", "--cell", 9, "-o", "OUT.pdf"],
+     "mazetool: render: --cell and --page both set the size of the picture; give one of them"),
+    (["--page", "a4", "--title", "a\tb", "-o", "OUT.pdf"],
+     "mazetool: render: --title needs text of printable UTF-8 characters, not 'a\\tb'"),
+    # Pictures too large for the format: refused once drawing begins.
+    (["--cell", 10000, "-o", "OUT.png"], "mazetool: a PNG picture has at most 32767 pixels a side and 100000000 "
+     "in all, not 70000 x 60000 (choose a smaller --cell)"),
+    (["--cell", 10000, "-o", "OUT.pdf"], "mazetool: a PDF page has at most 14400 points (200 inches) a side, not "
+     "52500 x 45000 (choose a smaller --cell)"),
+]
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 def unit_segments(svg_root):
@@ -50,13 +96,28 @@ def drawn_walls(text):
     return {side for side, drawn in drawn_sides(read_maze(text)) if drawn}
 
 
+def way_points(svg_root):
+    """The solution's polylines, each as its list of (x, y) points."""
+    return [[tuple(map(float, p.split(","))) for p in line.get("points").split()]
+            for line in svg_root.findall(SVG + "polyline")]
+
+
+def corridor(cols):
+    """A maze of one row whose cells are all open to each other: the way
+    from the first to the last is every cell."""
+    words = ["0" + "1" + ("0" if c == cols - 1 else "1") + "0" for c in range(cols)]
+    words[0] = "0" + words[0][1:]
+    return "1 %d\n%s\n1 1 1 %d\n" % (cols, " ".join(words), cols)
+
+
 class Render(unittest.TestCase):
     def render(self, *args):
+        """Renders to an SVG, which xmllint and rsvg-convert must open
+        without a word, and returns the result and the parsed picture."""
         with Scratch() as scratch:
             out = scratch.path("m.svg")
             result = run("render", *args, "-o", out)
-            xmllint = subprocess.run([os.environ["XMLLINT"], "--noout", out], capture_output=True, text=True)
-            self.assertEqual((xmllint.returncode, xmllint.stderr), (0, ""))
+            self.assertEqual(svg_problems(out, scratch.path("m.png")), [(0, ""), (0, "")])
             return result, ET.parse(out).getroot()
 
     def test_walls_are_exactly_those_the_viewer_draws(self):
@@ -80,13 +141,27 @@ class Render(unittest.TestCase):
             self.assertEqual(len(segments), len(set(segments)))
             self.assertEqual(set(segments), drawn_walls(text))
 
-    def test_solution_is_one_polyline_through_the_cell_centres(self):
+    def test_solution_is_a_polyline_through_the_cell_centres(self):
         result, svg = self.render(fixture("two-by-two.maze"), "--solution")
         self.assertEqual((result.status, result.err), (0, ""))
-        lines = svg.findall(SVG + "polyline")
-        self.assertEqual(len(lines), 1)
-        points = [tuple(map(float, p.split(","))) for p in lines[0].get("points").split()]
-        self.assertEqual(points, [(0.5, 0.5), (1.5, 0.5), (1.5, 1.5), (0.5, 1.5)])
+        self.assertEqual(svg.find(SVG + "polyline").get("id"), "solution")
+        self.assertEqual(way_points(svg), [[(0.5, 0.5), (1.5, 0.5), (1.5, 1.5), (0.5, 1.5)]])
+
+    def test_a_long_way_is_split_into_polylines_that_meet(self):
+        # 20000 points fit one polyline; 20001 take two, the second starting
+        # where the first ends; 45000 take three.
+        for cols, counts in ((20000, [20000]), (20001, [20000, 2]), (45000, [20000, 20000, 5002])):
+            with self.subTest(cols=cols), Scratch() as scratch:
+                result, svg = self.render(scratch.write("c.maze", corridor(cols)), "--solution")
+                self.assertEqual((result.status, result.err), (0, ""))
+                lines = way_points(svg)
+                self.assertEqual([len(line) for line in lines], counts)
+                ids = [line.get("id") for line in svg.findall(SVG + "polyline")]
+                self.assertEqual(ids, ["solution"] + ["solution-%d" % i for i in range(2, len(lines) + 1)])
+                joined = lines[0] + [point for line in lines[1:] for point in line[1:]]
+                self.assertEqual(joined, [(c + 0.5, 0.5) for c in range(cols)])
+                for before, after in zip(lines, lines[1:]):
+                    self.assertEqual(after[0], before[-1])
 
     def test_tokens_and_size(self):
         result, svg = self.render(fixture("solve-dead-end.maze"), "--cell", 10)
@@ -102,11 +177,125 @@ class Render(unittest.TestCase):
         _, svg = self.render(fixture("solve-dead-end.maze"))
         self.assertEqual((svg.get("width"), svg.get("height")), ("800", "640"))
 
+    def test_margin_and_line_width(self):
+        # (arguments, width, height, viewBox, the walls' stroke-width); the
+        # default width is 1.5 pixels, from 0.08 to 0.25 of a cell.
+        cases = [
+            (["--cell", 10], "50", "40", "-1 -1 5 4", "0.15"),
+            (["--cell", 10, "--margin", 0], "30", "20", "0 0 3 2", "0.15"),
+            (["--cell", 10, "--margin", 2.5, "--line-width", 0.3], "80", "70", "-2.5 -2.5 8 7", "0.3"),
+            (["--cell", 100], "500", "400", "-1 -1 5 4", "0.08"),
+            (["--cell", 2], "10", "8", "-1 -1 5 4", "0.25"),
+            (["--margin", 0], "800", "533.3333", "0 0 3 2", "0.08"),  # 800 / 3 pixels a cell
+        ]
+        for args, width, height, box, stroke in cases:
+            with self.subTest(args=args):
+                _, svg = self.render(fixture("solve-dead-end.maze"), *args)
+                walls = svg.find(SVG + "g[@id='walls']")
+                self.assertEqual((svg.get("width"), svg.get("height"), svg.get("viewBox"), walls.get("stroke-width")),
+                                 (width, height, box, stroke))
+                background = svg.find(SVG + "rect")
+                self.assertEqual(" ".join(background.get(k) for k in ("x", "y", "width", "height")), box)
+
+    def test_markers(self):
+        # (--markers, start's fill, its stroke, goal's fill, the way's colour)
+        cases = [("colour", "cyan", None, "red", "#2a7fff"), ("mono", "none", "black", "black", "#999999")]
+        for style, start_fill, start_stroke, goal_fill, way in cases:
+            with self.subTest(style):
+                _, svg = self.render(fixture("solve-dead-end.maze"), "--markers", style, "--solution")
+                start = svg.find(SVG + "circle[@id='start']")
+                goal = svg.find(SVG + "rect[@id='goal']")
+                self.assertEqual((start.get("fill"), start.get("stroke"), goal.get("fill")),
+                                 (start_fill, start_stroke, goal_fill))
+                self.assertEqual(svg.find(SVG + "polyline").get("stroke"), way)
+        _, svg = self.render(fixture("solve-dead-end.maze"), "--markers", "none", "--solution")
+        self.assertEqual((svg.find(SVG + "circle"), svg.find(SVG + "rect[@id='goal']")), (None, None))
+        self.assertEqual(svg.find(SVG + "polyline").get("stroke"), "#2a7fff")
+
+    def test_openings_leave_out_the_border_beside_the_start_and_the_goal(self):
+        for start, goal, gaps in OPENINGS:
+            with self.subTest(start=start, goal=goal), Scratch() as scratch:
+                text = run("gen", 5, 7, "--seed", 3, "--start", *start, "--goal", *goal).out
+                path = scratch.write("m.maze", text)
+                _, plain = self.render(path)
+                _, opened = self.render(path, "--openings")
+                self.assertEqual(set(unit_segments(plain)), drawn_walls(text))
+                self.assertEqual(set(unit_segments(opened)), drawn_walls(text) - gaps)
+        # A start outside the grid opens nothing; the maze itself is not changed.
+        _, svg = self.render(fixture("start-outside.maze"), "--openings")
+        with open(fixture("start-outside.maze")) as f:
+            self.assertEqual(set(unit_segments(svg)), drawn_walls(f.read()) - {((1, 1), (2, 1))})
+
     def test_unreachable_goal_draws_without_a_solution_and_exits_1(self):
         result, svg = self.render(fixture("goal-unreachable.maze"), "--solution")
         self.assertEqual(result.status, 1)
         self.assertIn("cannot be reached", result.err)
         self.assertIsNone(svg.find(SVG + "polyline"))
+
+
+class Formats(unittest.TestCase):
+    def test_the_format_follows_the_output_name_unless_given(self):
+        # (arguments with OUT for a path in a scratch folder, the file's first bytes)
+        cases = [
+            (["-o", "OUT.svg"], b"<?xml"), (["-o", "OUT.png"], PNG_SIGNATURE), (["-o", "OUT.pdf"], b"%PDF-"),
+            (["-o", "OUT.PNG"], PNG_SIGNATURE), (["-o", "OUT.Pdf"], b"%PDF-"), (["-o", "OUT.txt"], b"<?xml"),
+            (["-o", "OUT"], b"<?xml"), (["--format", "png", "-o", "OUT.svg"], PNG_SIGNATURE),
+            (["--format", "svg", "-o", "OUT.pdf"], b"<?xml"),
+        ]
+        for args, first in cases:
+            with self.subTest(args=args), Scratch() as scratch:
+                out = scratch.path("picture")
+                words = [a.replace("OUT", out) for a in args]
+                result = run("render", fixture("solve-dead-end.maze"), *words)
+                self.assertEqual((result.status, result.err), (0, ""))
+                self.assertTrue(scratch.read_bytes(os.path.basename(words[-1])).startswith(first))
+
+    def test_standard_output_takes_every_format(self):
+        for args, first in (([], b"<?xml"), (["--format", "png"], PNG_SIGNATURE), (["--format", "pdf"], b"%PDF-")):
+            with self.subTest(args=args):
+                result = run("render", fixture("solve-dead-end.maze"), *args, binary=True)
+                self.assertEqual(result.status, 0)
+                self.assertTrue(result.out.startswith(first))
+
+    def test_refused_arguments_leave_no_file(self):
+        for args, message in REFUSED:
+            with self.subTest(args=args), Scratch() as scratch:
+                maze = scratch.write("m.maze", "4 5\n" + "0000 " * 20 + "\n1 1 4 5\n")
+                out = scratch.path("OUT")
+                result = run("render", maze, *[a.replace("OUT", out) if isinstance(a, str) else a for a in args])
+                self.assertEqual((result.status, result.err.splitlines()[0]), (2, message))
+                self.assertEqual(scratch.names(), ["m.maze"])
+
+    def test_an_output_that_cannot_be_written_is_an_error_in_every_format(self):
+        for extension in ("svg", "png", "pdf"):
+            with self.subTest(extension), Scratch() as scratch:
+                out = scratch.path("missing/m." + extension)
+                result = run("render", fixture("solve-dead-end.maze"), "-o", out)
+                self.assertEqual((result.status, result.err),
+                                 (2, "mazetool: cannot write '%s': No such file or directory\n" % out))
+                self.assertEqual(scratch.names(), [])
+                full = run("render", fixture("solve-dead-end.maze"), "--format", extension, "-o", "/dev/full")
+                self.assertEqual((full.status, full.err),
+                                 (2, "mazetool: cannot write '/dev/full': No space left on device\n"))
+
+    def test_a_write_that_fails_part_way_keeps_the_old_file(self):
+        # The file size limit stops each format's writes after 4 KiB, well
+        # before a picture of a 30 x 40 maze is complete.
+        def limit():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+
+        for extension in ("svg", "png", "pdf"):
+            with self.subTest(extension), Scratch() as scratch:
+                maze = scratch.write("m.maze", run("gen", 30, 40, "--seed", 1).out)
+                out = scratch.write("m." + extension, "old\n")
+                done = subprocess.run([os.environ["MAZETOOL_BIN"], "render", maze, "--solution", "--cell", "30", "-o",
+                                       out], capture_output=True, text=True, preexec_fn=limit,
+                                      timeout=60 * (SANITIZER_FACTOR if SANITIZED else 1))
+                self.assertEqual((done.returncode, done.stderr), (2, "mazetool: cannot write '%s': File too large\n"
+                                                                  % out))
+                self.assertEqual(scratch.read("m." + extension), "old\n")
+                self.assertEqual(scratch.names(), sorted(["m.maze", "m." + extension]))
 
 
 if __name__ == "__main__":

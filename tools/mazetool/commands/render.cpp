@@ -1,32 +1,143 @@
-// mazetool render: an SVG picture of a maze, optionally with its solution.
+// mazetool render: a picture of a maze (SVG, PNG or PDF), optionally with its
+// solution, with print settings and, in a PDF, pages of paper.
 #include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/commands/commands.h"
 #include "tools/mazetool/commands/loading.h"
-#include "tools/mazetool/formats/svg_writer.h"
+#include "tools/mazetool/commands/picture_options.h"
+#include "tools/mazetool/formats/paper.h"
+#include "tools/mazetool/formats/picture.h"
+#include "tools/mazetool/formats/picture_formats.h"
 
 namespace {
+
+// Which pages a PDF holds: a row of the --pages table.
+struct PageSet {
+    const char* name;
+    const char* description;
+    bool puzzlePage; // a first page without the way, whatever --solution says
+};
+
+const PageSet onePage = { "one", "one page: the maze, with its way when --solution is given", false };
+const PageSet puzzleAndSolution
+    = { "puzzle+solution", "the maze on page 1, the same maze with its way on page 2", true };
+
+const std::vector<const PageSet*>& pageSets()
+{
+    static const std::vector<const PageSet*> rows = { &onePage, &puzzleAndSolution };
+    return rows;
+}
 
 struct RenderOptions {
     std::string file;
     std::string output;
+    const PictureFormat* format = nullptr; // told by the output's name
     bool solution = false;
     CellPixels cell;
+    LineWidth lineWidth;
+    const MarkerStyle* markers = markerStyles().front();
+    bool openings = false;
+    MarginCells margin;
+    const Paper* page = nullptr; // a page the picture's size
+    TitleText title;
+    const PageSet* pages = pageSets().front();
 };
+
+const PictureFormat& formatOf(const RenderOptions& options)
+{
+    if (options.format != nullptr)
+        return *options.format;
+    const PictureFormat* named = formatOfFile(options.output);
+    return named != nullptr ? *named : *pictureFormats().front();
+}
+
+// "a, b and c", with `last` before the last word.
+std::string listed(const std::vector<std::string>& words, const char* last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
+    return text;
+}
+
+// The names (or the extensions) of the formats that hold pages.
+std::vector<std::string> pagedFormats(bool extensions)
+{
+    std::vector<std::string> words;
+    for (const PictureFormat* format : pictureFormats()) {
+        if (format->paged)
+            words.emplace_back(extensions ? format->extension : format->name);
+    }
+    return words;
+}
+
+// The checks that need more than one value.
+void checkOptions(const RenderOptions& options)
+{
+    const PictureFormat& format = formatOf(options);
+    std::vector<std::string> paging;
+    if (options.page != nullptr)
+        paging.emplace_back("--page");
+    if (!options.title.value.empty())
+        paging.emplace_back("--title");
+    if (options.pages != &onePage)
+        paging.emplace_back("--pages");
+    if (!paging.empty() && !format.paged) {
+        const std::string names = listed(pagedFormats(false), " or ");
+        throw UsageProblem(listed(paging, " and ") + (paging.size() == 1 ? " is" : " are") + " for " + names
+            + " pictures, not " + format.name + ": give --format " + names + " or an -o name ending in "
+            + listed(pagedFormats(true), " or "));
+    }
+    if (!options.title.value.empty() && options.page == nullptr)
+        throw UsageProblem("--title needs --page, for the room above the picture");
+    if (options.page != nullptr && options.cell.value > 0)
+        throw UsageProblem("--cell and --page both set the size of the picture; give one of them");
+}
+
+std::string formatHelp()
+{
+    std::string help;
+    for (const PictureFormat* format : pictureFormats())
+        help += std::string(help.empty() ? "" : "; ") + format->name + ": " + format->description;
+    return help;
+}
+
+std::string markersHelp()
+{
+    std::string help = "how the start, the goal and the way are shown";
+    for (const MarkerStyle* style : markerStyles())
+        help += std::string("; ") + style->name + ": " + style->description;
+    return help;
+}
+
+std::string pageHelp()
+{
+    std::string help = "fit the picture to a page of paper (PDF)";
+    for (const Paper* paper : papers())
+        help += std::string("; ") + paper->name + ": " + paper->description;
+    return help;
+}
+
+std::string pagesHelp()
+{
+    std::string help = "the pages of a PDF";
+    for (const PageSet* set : pageSets())
+        help += std::string("; ") + set->name + ": " + set->description;
+    return help;
+}
 
 int runRender(const RenderOptions& options, Stage stage)
 {
+    checkOptions(options);
     if (stage == Stage::argumentsOnly)
         return statusGood;
-    SvgLook look;
-    look.cellPixels = options.cell.value;
-
     Maze maze;
     MazeSource source;
     if (!loadForCommand(options.file, ReadRequest(), maze, source, Channel::errors))
         return statusFailure;
     int status = statusGood;
+    const std::vector<CellIndex> noWay;
     std::vector<CellIndex> way;
-    if (options.solution) {
+    if (options.solution || options.pages->puzzlePage) {
         std::string problem;
         way = solveMaze(maze, problem);
         if (way.empty()) {
@@ -34,10 +145,32 @@ int runRender(const RenderOptions& options, Stage stage)
             status = statusWarning;
         }
     }
+
+    PictureChoices choices;
+    choices.cellPixels = options.cell.value;
+    choices.wallWidth = options.lineWidth.value;
+    choices.markers = options.markers;
+    choices.openings = options.openings;
+    choices.margin = options.margin.value;
+    PictureDocument document;
+    document.maze = &maze;
+    if (options.page != nullptr) {
+        const double frameWidth = maze.cols + 2 * choices.margin;
+        const double frameHeight = maze.rows + 2 * choices.margin;
+        document.paper = fitOnPaper(*options.page, frameWidth, frameHeight, options.title.value);
+        choices.cellPixels = document.paper->pointsPerCell / pointsPerPixel;
+    }
+    document.picture = describePicture(maze, choices, endsOf(maze));
+    if (options.pages->puzzlePage)
+        document.pages = { &noWay, &way };
+    else
+        document.pages = { options.solution ? &way : &noWay };
+
     Output out;
     if (!out.open(options.output))
         return fileError(out.problem());
-    writeSvg(maze, look, way, out);
+    if (const std::string problem = formatOf(options).write(document, out); !problem.empty())
+        return fileError(problem);
     if (!out.close())
         return fileError(out.problem());
     return status;
@@ -48,14 +181,28 @@ int runRender(const RenderOptions& options, Stage stage)
 const Subcommand& renderCommand()
 {
     static const Subcommand command = {
-        commandSyntax<RenderOptions>("render", "Writes an SVG picture of a maze as the viewer draws it.",
+        commandSyntax<RenderOptions>("render",
+            "Draws a picture of a maze as the viewer shows it: SVG, PNG or PDF, to view or to print.",
             { operand("FILE", mazeOperandHelp(), &RenderOptions::file) },
             {
                 outputOption<RenderOptions>(),
+                choiceOption("format", "NAME", formatHelp(), &RenderOptions::format, pictureFormats(),
+                    "told by the end of the -o name (.svg, .png, .pdf), else svg"),
                 option("solution", 0, nullptr, "draw the shortest way from the start to the goal",
                     &RenderOptions::solution),
                 option("cell", 0, "PIXELS", "the size of a cell in the picture", &RenderOptions::cell,
                     "the longer side of the picture 800 pixels"),
+                option("line-width", 0, "W", "the width of the walls, as a fraction of a cell",
+                    &RenderOptions::lineWidth, "1.5 pixels, from 0.08 to 0.25 of a cell"),
+                choiceOption("markers", "STYLE", markersHelp(), &RenderOptions::markers, markerStyles()),
+                option("openings", 0, nullptr,
+                    "leave a gap in the border beside a start and a goal on the border (drawn only)",
+                    &RenderOptions::openings),
+                option("margin", 0, "CELLS", "the white around the maze, in cells", &RenderOptions::margin),
+                choiceOption("page", "PAPER", pageHelp(), &RenderOptions::page, papers(), "a page the picture's size"),
+                option("title", 0, "TEXT", "a title above the picture on its page (with --page)", &RenderOptions::title,
+                    "none"),
+                choiceOption("pages", "SET", pagesHelp(), &RenderOptions::pages, pageSets()),
             }),
         runWith<RenderOptions, runRender>,
     };

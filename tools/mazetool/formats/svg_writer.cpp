@@ -2,7 +2,7 @@
 // pixels), so wall coordinates are whole numbers and the file stays small.
 #include "tools/mazetool/formats/svg_writer.h"
 
-#include "tools/mazetool/formats/wall_runs.h"
+#include "tools/mazetool/formats/picture.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,12 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double pictureSize = 800; // pixels, the larger side of a default picture
-constexpr int runsPerPath = 1000; // keeps each path's attribute short for XML parsers
-constexpr double tokenRadius = 0.3; // maze units
-constexpr double goalSide = 0.5; // maze units
-constexpr const char* solutionColour = "#2a7fff";
 
 // A number with at most four decimals and no trailing zeros.
 std::string number(double value)
@@ -77,17 +71,10 @@ inline char* putNumber(char* at, char letter, int value, const SmallNumbers& sma
     return at + small.length[value];
 }
 
-// Wall lines stay at least a pixel wide when cells are small, and never
-// more than a quarter cell.
-double wallWidth(double cellPixels)
+void writeWalls(const Maze& maze, const Picture& picture, Output& out)
 {
-    return std::min(0.25, std::max(0.08, 1.5 / cellPixels));
-}
-
-void writeWalls(const Maze& maze, double cellPixels, Output& out)
-{
-    out.write("<g id=\"walls\" fill=\"none\" stroke=\"black\" stroke-width=\"" + number(wallWidth(cellPixels))
-        + "\" stroke-linecap=\"square\">\n");
+    out.write("<g id=\"walls\" fill=\"none\" stroke=\"" + std::string(picture.wallColour->svgName)
+        + "\" stroke-width=\"" + number(picture.wallWidth) + "\" stroke-linecap=\"square\">\n");
     // A grid has millions of runs: their text is written in place into one
     // block, which goes to the output whenever it is nearly full.
     constexpr std::size_t blockSize = std::size_t { 256 } * 1024;
@@ -100,7 +87,7 @@ void writeWalls(const Maze& maze, double cellPixels, Output& out)
     constexpr std::string_view pathEnd = "\"/>\n";
     static const SmallNumbers small;
     int inPath = 0;
-    forEachWallRun(maze, [&](const WallRun& run) {
+    forEachPictureWall(maze, picture, [&](const WallRun& run) {
         // The text goes through a local pointer: a char store may alias
         // anything, so one kept outside would be reloaded after each.
         char* end = at;
@@ -109,7 +96,7 @@ void writeWalls(const Maze& maze, double cellPixels, Output& out)
         end = putNumber(end, 'M', run.vertical ? run.at : run.from, small);
         end = putNumber(end, ' ', run.vertical ? run.from : run.at, small);
         end = putNumber(end, run.vertical ? 'V' : 'H', run.to, small);
-        if (++inPath == runsPerPath) {
+        if (++inPath == wallRunsPerStroke) {
             end = put(end, pathEnd);
             inPath = 0;
         }
@@ -125,11 +112,14 @@ void writeWalls(const Maze& maze, double cellPixels, Output& out)
     out.write("</g>\n");
 }
 
-void writePath(const Maze& maze, const std::vector<CellIndex>& path, Output& out)
+// The way as polylines of at most wayPointsPerStroke points, each from the
+// point where the one before ended; the first is the one with the id.
+void writeWay(const Maze& maze, const Picture& picture, const std::vector<CellIndex>& way, Output& out)
 {
     const Grid grid(maze);
-    out.write("<polyline id=\"solution\" fill=\"none\" stroke=\"" + std::string(solutionColour)
-        + "\" stroke-width=\"0.2\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"");
+    const std::string attributes = "fill=\"none\" stroke=\"" + std::string(picture.wayColour->svgName)
+        + "\" stroke-width=\"" + number(picture.wayWidth)
+        + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"";
     // A cell's middle is its column and row plus a half, which number()
     // writes as the whole part and ".5": written so directly, as a long
     // way has millions of points.
@@ -141,50 +131,71 @@ void writePath(const Maze& maze, const std::vector<CellIndex>& path, Output& out
         *end++ = '5';
         points.append(text, end);
     };
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (i > 0)
-            points += ' ';
-        putHalf(grid.colOf(path[i]));
-        points += ',';
-        putHalf(grid.rowOf(path[i]));
-        if (points.size() > 65536) {
-            out.write(points);
-            points.clear();
+    std::size_t stroke = 0;
+    for (std::size_t from = 0; from < way.size(); from += wayPointsPerStroke - 1) {
+        ++stroke;
+        const std::string id = stroke == 1 ? "solution" : "solution-" + std::to_string(stroke);
+        points += "<polyline id=\"";
+        points += id;
+        points += "\" ";
+        points += attributes;
+        const std::size_t to = std::min(way.size(), from + wayPointsPerStroke);
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from)
+                points += ' ';
+            const WayPoint point = wayPoint(grid, way[i]);
+            putHalf(point.col);
+            points += ',';
+            putHalf(point.row);
+            if (points.size() > 65536) {
+                out.write(points);
+                points.clear();
+            }
         }
+        points += "\"/>\n";
+        if (to == way.size())
+            break;
     }
-    out.write(points + "\"/>\n");
+    out.write(points);
+}
+
+void writeMarker(const PictureMarker& marker, Output& out)
+{
+    std::string text;
+    if (marker.shape == MarkerShape::circle) {
+        text = "<circle id=\"" + std::string(marker.id) + "\" cx=\"" + number(marker.x) + "\" cy=\"" + number(marker.y)
+            + "\" r=\"" + number(marker.size) + "\"";
+    } else {
+        const double half = marker.size / 2;
+        text = "<rect id=\"" + std::string(marker.id) + "\" x=\"" + number(marker.x - half) + "\" y=\""
+            + number(marker.y - half) + "\" width=\"" + number(marker.size) + "\" height=\"" + number(marker.size)
+            + "\"";
+    }
+    text += " fill=\"" + std::string(marker.fill != nullptr ? marker.fill->svgName : "none") + "\"";
+    if (marker.outline != nullptr)
+        text += " stroke=\"" + std::string(marker.outline->svgName) + "\" stroke-width=\"" + number(marker.outlineWidth)
+            + "\"";
+    out.write(text + "/>\n");
 }
 
 } // namespace
 
-double defaultCellPixels(const Maze& maze)
+void writeSvg(const Maze& maze, const Picture& picture, const std::vector<CellIndex>& way, Output& out)
 {
-    const int across = std::max(maze.rows, maze.cols) + 2;
-    return pictureSize / across;
-}
-
-void writeSvg(const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out)
-{
-    const double cell = look.cellPixels > 0 ? look.cellPixels : defaultCellPixels(maze);
-    const std::string boxWidth = std::to_string(static_cast<long long>(maze.cols) + 2);
-    const std::string boxHeight = std::to_string(static_cast<long long>(maze.rows) + 2);
+    const std::string left = number(picture.frameLeft());
+    const std::string top = number(picture.frameTop());
+    const std::string boxWidth = number(picture.frameWidth());
+    const std::string boxHeight = number(picture.frameHeight());
     out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    out.write("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(cell * (maze.cols + 2.0))
-        + "\" height=\"" + number(cell * (maze.rows + 2.0)) + "\" viewBox=\"-1 -1 " + boxWidth + " " + boxHeight
-        + "\">\n");
-    out.write("<rect x=\"-1\" y=\"-1\" width=\"" + boxWidth + "\" height=\"" + boxHeight + "\" fill=\"white\"/>\n");
-    writeWalls(maze, cell, out);
-    if (!path.empty())
-        writePath(maze, path, out);
-    // The tokens stand in the middle of their cells, counted from 1 as in
-    // the file, wherever that is (also outside the grid).
-    const double startX = static_cast<double>(maze.startCol) - 0.5;
-    const double startY = static_cast<double>(maze.startRow) - 0.5;
-    const double goalX = static_cast<double>(maze.goalCol) - 0.5;
-    const double goalY = static_cast<double>(maze.goalRow) - 0.5;
-    out.write("<circle id=\"start\" cx=\"" + number(startX) + "\" cy=\"" + number(startY) + "\" r=\""
-        + number(tokenRadius) + "\" fill=\"cyan\"/>\n");
-    out.write("<rect id=\"goal\" x=\"" + number(goalX - goalSide / 2) + "\" y=\"" + number(goalY - goalSide / 2)
-        + "\" width=\"" + number(goalSide) + "\" height=\"" + number(goalSide) + "\" fill=\"red\"/>\n");
+    out.write("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(picture.widthPixels())
+        + "\" height=\"" + number(picture.heightPixels()) + "\" viewBox=\"" + left + " " + top + " " + boxWidth + " "
+        + boxHeight + "\">\n");
+    out.write("<rect x=\"" + left + "\" y=\"" + top + "\" width=\"" + boxWidth + "\" height=\"" + boxHeight
+        + "\" fill=\"" + picture.background->svgName + "\"/>\n");
+    writeWalls(maze, picture, out);
+    if (!way.empty())
+        writeWay(maze, picture, way, out);
+    for (const PictureMarker& marker : picture.markers)
+        writeMarker(marker, out);
     out.write("</svg>\n");
 }

@@ -1,19 +1,15 @@
-// An SVG picture of a maze as the viewer draws it: black walls on white, the
-// start as a cyan circle, the goal as a red square, one cell of margin, and
-// optionally a path as one line through the cell centres.
+// An SVG picture of a maze as picture.h describes it: the frame's white, the
+// walls as paths of runs, the way as polylines through the cell centres, the
+// markers. Written by hand rather than through a library: a 4000 x 4000
+// maze has millions of runs, and their text is the whole cost.
 #pragma once
 
 #include "maze/grid.h"
 #include "maze/maze.h"
+#include "tools/mazetool/formats/picture.h"
 #include "tools/mazetool/io/output.h"
 
 #include <vector>
 
-struct SvgLook {
-    double cellPixels = 0; // the size of a cell in the picture; 0 chooses it
-};
-
-// The cell size that makes the larger side of the picture 800 pixels.
-double defaultCellPixels(const Maze& maze);
-
-void writeSvg(const Maze& maze, const SvgLook& look, const std::vector<CellIndex>& path, Output& out);
+// The way is drawn when it is not empty.
+void writeSvg(const Maze& maze, const Picture& picture, const std::vector<CellIndex>& way, Output& out);

@@ -1,0 +1,64 @@
+// The paper sizes and the fitting of a picture onto a page.
+#include "tools/mazetool/formats/paper.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double millimetre = 72 / 25.4; // points
+
+const Paper a4 = { "a4", "ISO A4, 210 x 297 mm", 210 * millimetre, 297 * millimetre };
+const Paper letter = { "letter", "US Letter, 8.5 x 11 inches", 8.5 * 72, 11 * 72 };
+
+constexpr double pageMargin = 36; // points, half an inch on every side: inside what printers reach
+constexpr double titleSize = 20; // points
+constexpr double titleGap = 12; // points between the title's baseline and the picture
+
+// The cell size that fits `frameWidth` x `frameHeight` cells into the
+// `width` x `height` points left on the page.
+double fittingCell(double width, double height, double frameWidth, double frameHeight)
+{
+    return std::min(width / frameWidth, height / frameHeight);
+}
+
+} // namespace
+
+const std::vector<const Paper*>& papers()
+{
+    static const std::vector<const Paper*> rows = { &a4, &letter };
+    return rows;
+}
+
+PageLayout pictureSizedPage(double frameWidth, double frameHeight, double cellPixels)
+{
+    PageLayout page;
+    page.pointsPerCell = cellPixels * pointsPerPixel;
+    page.width = frameWidth * page.pointsPerCell;
+    page.height = frameHeight * page.pointsPerCell;
+    return page;
+}
+
+PageLayout fitOnPaper(const Paper& paper, double frameWidth, double frameHeight, const std::string& title)
+{
+    const double band = title.empty() ? 0 : titleSize + titleGap;
+    auto cellOn = [&](double width, double height) {
+        return fittingCell(width - 2 * pageMargin, height - 2 * pageMargin - band, frameWidth, frameHeight);
+    };
+    PageLayout page;
+    page.width = paper.width;
+    page.height = paper.height;
+    if (cellOn(paper.height, paper.width) > cellOn(paper.width, paper.height))
+        std::swap(page.width, page.height);
+    page.pointsPerCell = cellOn(page.width, page.height);
+    const double pictureWidth = frameWidth * page.pointsPerCell;
+    const double pictureHeight = frameHeight * page.pointsPerCell;
+    const double roomHeight = page.height - 2 * pageMargin - band;
+    page.left = (page.width - pictureWidth) / 2;
+    // Under a title the picture follows it; alone it is centred.
+    page.top = pageMargin + band + (title.empty() ? (roomHeight - pictureHeight) / 2 : 0);
+    page.title = title;
+    page.titleSize = titleSize;
+    page.titleBaseline = pageMargin + titleSize;
+    page.titleWidth = page.width - 2 * pageMargin;
+    return page;
+}

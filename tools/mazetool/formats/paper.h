@@ -1,0 +1,42 @@
+// Pages of paper for PDF pictures (render --page) and where a picture
+// stands on a page, in PDF points (72 an inch) from the page's top-left
+// corner.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A row of render's --page table: a paper size, portrait.
+struct Paper {
+    const char* name;
+    const char* description;
+    double width; // points
+    double height;
+};
+
+const std::vector<const Paper*>& papers();
+
+// An SVG or PNG pixel is a CSS pixel, 96 an inch: a PDF page the size of
+// the picture prints as large as a browser shows the SVG.
+constexpr double pointsPerPixel = 0.75;
+
+struct PageLayout {
+    double width = 0; // the page, points
+    double height = 0;
+    double left = 0; // where the picture's frame begins on the page
+    double top = 0;
+    double pointsPerCell = 0;
+    std::string title; // drawn centred above the picture; empty for none
+    double titleSize = 0; // points, the largest the title is drawn at
+    double titleBaseline = 0; // points from the top
+    double titleWidth = 0; // points, the widest the title may be
+};
+
+// The page that is exactly the picture: `frameWidth` x `frameHeight` cells
+// at `cellPixels` pixels a cell.
+PageLayout pictureSizedPage(double frameWidth, double frameHeight, double cellPixels);
+
+// The frame (in cells) as large as it fits on `paper`, inside a margin:
+// centred, or right below the title when there is one. The paper is turned
+// to landscape when the cells come out larger so.
+PageLayout fitOnPaper(const Paper& paper, double frameWidth, double frameHeight, const std::string& title);
