@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 struct GridCount {
@@ -68,7 +69,6 @@ const std::string& gridNumberWanted();
 template <>
 struct ValueKind<GridCount> {
     static constexpr std::size_t words = 1;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { gridNumberWanted(), {}, false }; }
     static std::size_t read(const Words& w, GridCount& into) { return readGridNumber(w[0], into.value) ? 1 : 0; }
     static std::string show(const GridCount& value) { return std::to_string(value.value); }
@@ -77,7 +77,6 @@ struct ValueKind<GridCount> {
 template <>
 struct ValueKind<CellNumber> {
     static constexpr std::size_t words = 2;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a row and a column, each " + gridNumberWanted(), {}, false }; }
     static std::size_t read(const Words& w, CellNumber& into)
     {
@@ -123,7 +122,6 @@ struct ValueKind<GoalChoice> {
 template <>
 struct ValueKind<Fraction> {
     static constexpr std::size_t words = 1;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a fraction from 0 to 1", {}, false }; }
     static std::size_t read(const Words& w, Fraction& into);
     static std::string show(const Fraction& value);
@@ -132,7 +130,6 @@ struct ValueKind<Fraction> {
 template <>
 struct ValueKind<CellPixels> {
     static constexpr std::size_t words = 1;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a size in pixels above 0 and up to 10000", {}, false }; }
     static std::size_t read(const Words& w, CellPixels& into);
     static std::string show(const CellPixels& value);
@@ -141,7 +138,6 @@ struct ValueKind<CellPixels> {
 template <>
 struct ValueKind<std::uint64_t> {
     static constexpr std::size_t words = 1;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a whole number from 0 to 18446744073709551615", {}, false }; }
     static std::size_t read(const Words& w, std::uint64_t& into);
     static std::string show(std::uint64_t value) { return std::to_string(value); }
@@ -150,7 +146,6 @@ struct ValueKind<std::uint64_t> {
 template <>
 struct ValueKind<std::string> {
     static constexpr std::size_t words = 1;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return { "a file name", {}, true }; }
     static std::size_t read(const Words& w, std::string& into)
     {
@@ -163,7 +158,6 @@ struct ValueKind<std::string> {
 template <>
 struct ValueKind<bool> {
     static constexpr std::size_t words = 0;
-    static constexpr const char* whole = nullptr; // no word stands for all the values
     static ValueRule rule() { return {}; }
     static std::size_t read(const Words& /*w*/, bool& into)
     {
@@ -176,7 +170,6 @@ struct ValueKind<bool> {
 template <typename T>
 struct ValueKind<std::optional<T>> {
     static constexpr std::size_t words = ValueKind<T>::words;
-    static constexpr const char* whole = ValueKind<T>::whole;
     static ValueRule rule() { return ValueKind<T>::rule(); }
     static std::size_t read(const Words& w, std::optional<T>& into)
     {
@@ -188,6 +181,21 @@ struct ValueKind<std::optional<T>> {
     }
     static std::string show(const std::optional<T>& value) { return value ? ValueKind<T>::show(*value) : ""; }
 };
+
+// The word that stands for all of a kind's values (ValueKind<T>::whole, as
+// "centre" for a goal), or null for a kind that has none.
+template <typename T, typename = void>
+struct WholeValueOf {
+    static constexpr const char* value = nullptr;
+};
+
+template <typename T>
+struct WholeValueOf<T, std::void_t<decltype(ValueKind<T>::whole)>> {
+    static constexpr const char* value = ValueKind<T>::whole;
+};
+
+template <typename T>
+struct WholeValueOf<std::optional<T>> : WholeValueOf<T> { };
 
 // Throws std::logic_error when the row names other than `words` values: a
 // table written wrong fails as soon as the program starts.
@@ -213,7 +221,7 @@ OptionSyntax option(const char* longName, char shortName, const char* valueNames
     row.valueNames = valueNames;
     row.help = std::move(help);
     row.rule = ValueKind<T>::rule();
-    row.wholeValue = ValueKind<T>::whole;
+    row.wholeValue = WholeValueOf<T>::value;
     checkValueNames(row, ValueKind<T>::words);
     row.defaultText = absent.empty() ? ValueKind<T>::show(Options().*field) : std::move(absent);
     row.store = [field](std::any& options, const Words& words) {
