@@ -209,4 +209,3 @@ std::vector<LoadProblem> Maze::readItems(ItemReader& reader)
     problems.noteLimit();
     return problems.take();
 }
-

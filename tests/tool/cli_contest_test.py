@@ -112,6 +112,9 @@ class GoalRooms(unittest.TestCase):
                                   " reaches first is (3, 3)\n" % name, result.err)
             written = run("convert", plain, "--goal", "centre")
             self.assertEqual(written.out.splitlines()[-1], "4 1 3 3")
+            drawn = run("render", plain, "--goal", "centre", "--solution")
+            self.assertIn('points="0.5,3.5 1.5,3.5 2.5,3.5 3.5,3.5 3.5,2.5 2.5,2.5"', drawn.out)
+            self.assertIn('<rect id="goal" x="2.25" y="2.25"', drawn.out)
 
     def test_marks_that_fill_no_rectangle_keep_the_first(self):
         with Scratch() as scratch:

@@ -193,7 +193,8 @@ CheckContext::CheckContext(const Maze& checked, const MazeSource& from, std::siz
     // it reaches its part of the grid, which the survey counted: the search
     // need go no further than the goal. Otherwise it must find every cell.
     const bool agree = survey.disagreementCount == 0;
-    const CellIndex goal = goalInside && agree ? grid.index(maze.goalRow - 1, maze.goalCol - 1) : ReachableCells::everything;
+    const CellIndex goal
+        = goalInside && agree ? grid.index(maze.goalRow - 1, maze.goalCol - 1) : ReachableCells::everything;
     fromStart = std::make_unique<ReachableCells>(maze, start, goal);
     unreachable = grid.size() - (agree ? static_cast<CellIndex>(survey.startPartSize) : fromStart->reachedCount());
 }

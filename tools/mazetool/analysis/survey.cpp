@@ -116,7 +116,6 @@ private:
     std::uint64_t parts_ = 0;
 };
 
-
 // The copies and the border of one row's cells.
 void surveyRow(const Maze& maze, int r, std::size_t listed, Survey& found)
 {

@@ -195,7 +195,8 @@ struct WholeValueOf<T, std::void_t<decltype(ValueKind<T>::whole)>> {
 };
 
 template <typename T>
-struct WholeValueOf<std::optional<T>> : WholeValueOf<T> { };
+struct WholeValueOf<std::optional<T>> : WholeValueOf<T> {
+};
 
 // Throws std::logic_error when the row names other than `words` values: a
 // table written wrong fails as soon as the program starts.

@@ -29,6 +29,9 @@ const std::vector<const PageSet*>& pageSets()
 
 struct RenderOptions {
     std::string file;
+    const MazeForm* from = nullptr; // told from the content
+    std::optional<CellNumber> start;
+    std::optional<GoalChoice> goal;
     std::string output;
     const PictureFormat* format = nullptr; // told by the output's name
     bool solution = false;
@@ -132,7 +135,10 @@ int runRender(const RenderOptions& options, Stage stage)
         return statusGood;
     Maze maze;
     MazeSource source;
-    if (!loadForCommand(options.file, ReadRequest(), maze, source, Channel::errors))
+    ReadRequest request;
+    request.form = options.from;
+    chooseStartAndGoal(options.start, options.goal, request);
+    if (!loadForCommand(options.file, request, maze, source, Channel::errors))
         return statusFailure;
     int status = statusGood;
     const std::vector<CellIndex> noWay;
@@ -184,26 +190,28 @@ const Subcommand& renderCommand()
         commandSyntax<RenderOptions>("render",
             "Draws a picture of a maze as the viewer shows it: SVG, PNG or PDF, to view or to print.",
             { operand("FILE", mazeOperandHelp(), &RenderOptions::file) },
-            {
-                outputOption<RenderOptions>(),
-                choiceOption("format", "NAME", formatHelp(), &RenderOptions::format, pictureFormats(),
-                    "told by the end of the -o name (.svg, .png, .pdf), else svg"),
-                option("solution", 0, nullptr, "draw the shortest way from the start to the goal",
-                    &RenderOptions::solution),
-                option("cell", 0, "PIXELS", "the size of a cell in the picture", &RenderOptions::cell,
-                    "the longer side of the picture 800 pixels"),
-                option("line-width", 0, "W", "the width of the walls, as a fraction of a cell",
-                    &RenderOptions::lineWidth, "1.5 pixels, from 0.08 to 0.25 of a cell"),
-                choiceOption("markers", "STYLE", markersHelp(), &RenderOptions::markers, markerStyles()),
-                option("openings", 0, nullptr,
-                    "leave a gap in the border beside a start and a goal on the border (drawn only)",
-                    &RenderOptions::openings),
-                option("margin", 0, "CELLS", "the white around the maze, in cells", &RenderOptions::margin),
-                choiceOption("page", "PAPER", pageHelp(), &RenderOptions::page, papers(), "a page the picture's size"),
-                option("title", 0, "TEXT", "a title above the picture on its page (with --page)", &RenderOptions::title,
-                    "none"),
-                choiceOption("pages", "SET", pagesHelp(), &RenderOptions::pages, pageSets()),
-            }),
+            joined({ { fromOption<RenderOptions>() }, startAndGoalOptions<RenderOptions>(),
+                {
+                    outputOption<RenderOptions>(),
+                    choiceOption("format", "NAME", formatHelp(), &RenderOptions::format, pictureFormats(),
+                        "told by the end of the -o name (.svg, .png, .pdf), else svg"),
+                    option("solution", 0, nullptr, "draw the shortest way from the start to the goal",
+                        &RenderOptions::solution),
+                    option("cell", 0, "PIXELS", "the size of a cell in the picture", &RenderOptions::cell,
+                        "the longer side of the picture 800 pixels"),
+                    option("line-width", 0, "W", "the width of the walls, as a fraction of a cell",
+                        &RenderOptions::lineWidth, "1.5 pixels, from 0.08 to 0.25 of a cell"),
+                    choiceOption("markers", "STYLE", markersHelp(), &RenderOptions::markers, markerStyles()),
+                    option("openings", 0, nullptr,
+                        "leave a gap in the border beside a start and a goal on the border (drawn only)",
+                        &RenderOptions::openings),
+                    option("margin", 0, "CELLS", "the white around the maze, in cells", &RenderOptions::margin),
+                    choiceOption(
+                        "page", "PAPER", pageHelp(), &RenderOptions::page, papers(), "a page the picture's size"),
+                    option("title", 0, "TEXT", "a title above the picture on its page (with --page)",
+                        &RenderOptions::title, "none"),
+                    choiceOption("pages", "SET", pagesHelp(), &RenderOptions::pages, pageSets()),
+                } })),
         runWith<RenderOptions, runRender>,
     };
     return command;
