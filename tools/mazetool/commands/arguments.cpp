@@ -2,6 +2,8 @@
 // arguments.h; the messages name the word that is wrong.
 #include "tools/mazetool/commands/arguments.h"
 
+#include "tools/mazetool/support/word_list.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,22 +34,7 @@ std::string operandList(const std::vector<OperandSyntax>& operands, bool require
         if (!requiredOnly || !operand.optional)
             names.emplace_back(operand.name);
     }
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
-// "--seed or --start", "--seed, --start or --solution".
-std::string alternatives(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
-    return text;
+    return wordList(names, " and ");
 }
 
 class Reader {
@@ -129,7 +116,7 @@ private:
             matches.emplace_back("--help");
         if (typed.empty() || (!exact && matches.size() != 1)) {
             if (matches.size() > 1)
-                fail("option " + quoted(word.substr(0, equals)) + " is ambiguous: " + alternatives(matches));
+                fail("option " + quoted(word.substr(0, equals)) + " is ambiguous: " + wordList(matches, " or "));
             else
                 fail("unknown option " + quoted(word.substr(0, equals)));
             return;
@@ -246,14 +233,7 @@ std::string wantedText(const ValueRule& rule)
 {
     if (rule.choices.empty())
         return rule.wants.empty() ? "a value" : rule.wants;
-    const std::vector<std::string>& choices = rule.choices;
-    std::string text;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == choices.size() ? " or " : ", ";
-        text += choices[i];
-    }
-    return text;
+    return wordList(rule.choices, " or ");
 }
 
 bool isNamed(const OptionSyntax& option, const std::string& name)

@@ -23,13 +23,9 @@ int runConvert(const ConvertOptions& options, Stage stage)
 {
     if (stage == Stage::argumentsOnly)
         return statusGood;
-    ReadRequest request;
-    request.form = options.from;
-    chooseStartAndGoal(options.start, options.goal, request);
-
     Maze maze;
     MazeSource source;
-    if (!loadForCommand(options.file, request, maze, source, Channel::errors))
+    if (!loadChosenMaze(options, maze, source))
         return statusFailure;
     const MazeForm& target = *options.to;
     if (target.refusal != nullptr) {

@@ -4,6 +4,7 @@
 #include "maze/messages.h"
 #include "tools/mazetool/analysis/solving.h"
 #include "tools/mazetool/io/output.h"
+#include "tools/mazetool/support/word_list.h"
 
 namespace {
 
@@ -27,13 +28,10 @@ const std::string& memoryUse()
 
 std::string formList(const std::vector<const MazeForm*>& forms)
 {
-    std::string text;
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == forms.size() ? " or " : ", ";
-        text += forms[i]->noun;
-    }
-    return text;
+    std::vector<std::string> nouns;
+    for (const MazeForm* form : forms)
+        nouns.emplace_back(form->noun);
+    return wordList(nouns, " or ");
 }
 
 void chooseStartAndGoal(

@@ -47,6 +47,17 @@ std::vector<OptionSyntax> startAndGoalOptions()
 void chooseStartAndGoal(
     const std::optional<CellNumber>& start, const std::optional<GoalChoice>& goal, ReadRequest& request);
 
+// Reads the maze of a command whose options have `file`, `from`, `start`
+// and `goal`, telling the reader's messages on stderr.
+template <typename Options>
+bool loadChosenMaze(const Options& options, Maze& maze, MazeSource& source)
+{
+    ReadRequest request;
+    request.form = options.from;
+    chooseStartAndGoal(options.start, options.goal, request);
+    return loadForCommand(options.file, request, maze, source, Channel::errors);
+}
+
 // What the tool is doing, for the message when memory runs out ("not
 // enough memory for the 4096 x 4096 maze of 'x.maze'"); empty until a
 // command says.

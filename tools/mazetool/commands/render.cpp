@@ -7,6 +7,7 @@
 #include "tools/mazetool/formats/paper.h"
 #include "tools/mazetool/formats/picture.h"
 #include "tools/mazetool/formats/picture_formats.h"
+#include "tools/mazetool/support/word_list.h"
 
 namespace {
 
@@ -53,15 +54,6 @@ const PictureFormat& formatOf(const RenderOptions& options)
     return named != nullptr ? *named : *pictureFormats().front();
 }
 
-// "a, b and c", with `last` before the last word.
-std::string listed(const std::vector<std::string>& words, const char* last)
-{
-    std::string text;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
-    return text;
-}
-
 // The names (or the extensions) of the formats that hold pages.
 std::vector<std::string> pagedFormats(bool extensions)
 {
@@ -85,10 +77,10 @@ void checkOptions(const RenderOptions& options)
     if (options.pages != &onePage)
         paging.emplace_back("--pages");
     if (!paging.empty() && !format.paged) {
-        const std::string names = listed(pagedFormats(false), " or ");
-        throw UsageProblem(listed(paging, " and ") + (paging.size() == 1 ? " is" : " are") + " for " + names
+        const std::string names = wordList(pagedFormats(false), " or ");
+        throw UsageProblem(wordList(paging, " and ") + (paging.size() == 1 ? " is" : " are") + " for " + names
             + " pictures, not " + format.name + ": give --format " + names + " or an -o name ending in "
-            + listed(pagedFormats(true), " or "));
+            + wordList(pagedFormats(true), " or "));
     }
     if (!options.title.value.empty() && options.page == nullptr)
         throw UsageProblem("--title needs --page, for the room above the picture");
@@ -135,10 +127,7 @@ int runRender(const RenderOptions& options, Stage stage)
         return statusGood;
     Maze maze;
     MazeSource source;
-    ReadRequest request;
-    request.form = options.from;
-    chooseStartAndGoal(options.start, options.goal, request);
-    if (!loadForCommand(options.file, request, maze, source, Channel::errors))
+    if (!loadChosenMaze(options, maze, source))
         return statusFailure;
     int status = statusGood;
     const std::vector<CellIndex> noWay;

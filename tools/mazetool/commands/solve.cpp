@@ -59,10 +59,7 @@ int runSolve(const SolveOptions& options, Stage stage)
         return statusGood;
     Maze maze;
     MazeSource source;
-    ReadRequest request;
-    request.form = options.from;
-    chooseStartAndGoal(options.start, options.goal, request);
-    if (!loadForCommand(options.file, request, maze, source, Channel::errors))
+    if (!loadChosenMaze(options, maze, source))
         return statusFailure;
     std::string problem;
     const std::vector<CellIndex> way = solveMaze(maze, problem);
