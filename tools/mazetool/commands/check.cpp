@@ -14,9 +14,7 @@ namespace {
 
 constexpr std::size_t listedPerCheck = 200;
 
-struct CheckOptions {
-    std::string file;
-    const MazeForm* from = nullptr; // told from the content
+struct CheckOptions : MazeToRead {
     const RuleSet* rules = nullptr; // only the faults of every maze
 };
 
@@ -146,7 +144,7 @@ const Subcommand& checkCommand()
             "Tells every fault that makes the viewer show or obey a maze otherwise than its author meant, one line "
             "each, at most "
                 + std::to_string(listedPerCheck) + " lines of each kind.",
-            { operand("FILE", mazeOperandHelp(), &CheckOptions::file) },
+            { mazeOperand<CheckOptions>() },
             {
                 fromOption<CheckOptions>(),
                 choiceOption("rules", "SET", rulesHelp(), &CheckOptions::rules, ruleSets(), "none"),

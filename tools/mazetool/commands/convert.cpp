@@ -10,12 +10,8 @@
 
 namespace {
 
-struct ConvertOptions {
-    std::string file;
-    const MazeForm* from = nullptr; // told from the content
+struct ConvertOptions : ChosenMaze {
     const MazeForm* to = &mazeFileForm;
-    std::optional<CellNumber> start;
-    std::optional<GoalChoice> goal;
     std::string output;
 };
 
@@ -51,7 +47,7 @@ const Subcommand& convertCommand()
     static const Subcommand command = {
         commandSyntax<ConvertOptions>("convert",
             "Reads a maze in any form (" + formList(readableForms()) + ") and writes it in the form --to names.",
-            { operand("FILE", mazeOperandHelp(), &ConvertOptions::file) },
+            { mazeOperand<ConvertOptions>() },
             joined({
                 { fromOption<ConvertOptions>(),
                     choiceOption(

@@ -23,12 +23,37 @@ std::string formList(const std::vector<const MazeForm*>& forms);
 // What every command's FILE operand says of itself.
 std::string mazeOperandHelp();
 
-// --from, which every command that reads a maze has, into its field `from`.
+// What every command that reads a maze takes: FILE and --from; and, for
+// the commands that use a start and a goal, --start and --goal. A command's
+// options derive from one of these; the rows below bind to their fields.
+struct MazeToRead {
+    std::string file;
+    const MazeForm* from = nullptr; // told from the content
+};
+
+struct ChosenMaze : MazeToRead {
+    std::optional<CellNumber> start;
+    std::optional<GoalChoice> goal;
+};
+
+// The field `field` of a base, as a field of the command's own options.
+template <typename Options, typename T, typename Base>
+T Options::*fieldOf(T Base::*field)
+{
+    return static_cast<T Options::*>(field);
+}
+
+template <typename Options>
+OperandSyntax mazeOperand()
+{
+    return operand("FILE", mazeOperandHelp(), fieldOf<Options>(&MazeToRead::file));
+}
+
 template <typename Options>
 OptionSyntax fromOption()
 {
-    return choiceOption("from", "FORM", "read FILE as " + formList(readableForms()), &Options::from, readableForms(),
-        "told from the content");
+    return choiceOption("from", "FORM", "read FILE as " + formList(readableForms()),
+        fieldOf<Options>(&MazeToRead::from), readableForms(), "told from the content");
 }
 
 // --start R C and --goal R C|centre, which every command that reads a maze
@@ -38,19 +63,18 @@ template <typename Options>
 std::vector<OptionSyntax> startAndGoalOptions()
 {
     return {
-        option("start", 0, "R C", "take cell (R, C) as the start", &Options::start,
+        option("start", 0, "R C", "take cell (R, C) as the start", fieldOf<Options>(&ChosenMaze::start),
             "the input's, else the bottom-left cell"),
         option("goal", 0, "R C", "take cell (R, C) as the goal, or the centre room's cell nearest the start",
-            &Options::goal, "the input's, else the centre"),
+            fieldOf<Options>(&ChosenMaze::goal), "the input's, else the centre"),
     };
 }
 void chooseStartAndGoal(
     const std::optional<CellNumber>& start, const std::optional<GoalChoice>& goal, ReadRequest& request);
 
-// Reads the maze of a command whose options have `file`, `from`, `start`
-// and `goal`, telling the reader's messages on stderr.
-template <typename Options>
-bool loadChosenMaze(const Options& options, Maze& maze, MazeSource& source)
+// Reads the maze of a command with a start and a goal to choose, telling
+// the reader's messages on stderr.
+inline bool loadChosenMaze(const ChosenMaze& options, Maze& maze, MazeSource& source)
 {
     ReadRequest request;
     request.form = options.from;

@@ -28,11 +28,7 @@ const std::vector<const PageSet*>& pageSets()
     return rows;
 }
 
-struct RenderOptions {
-    std::string file;
-    const MazeForm* from = nullptr; // told from the content
-    std::optional<CellNumber> start;
-    std::optional<GoalChoice> goal;
+struct RenderOptions : ChosenMaze {
     std::string output;
     const PictureFormat* format = nullptr; // told by the output's name
     bool solution = false;
@@ -178,7 +174,7 @@ const Subcommand& renderCommand()
     static const Subcommand command = {
         commandSyntax<RenderOptions>("render",
             "Draws a picture of a maze as the viewer shows it: SVG, PNG or PDF, to view or to print.",
-            { operand("FILE", mazeOperandHelp(), &RenderOptions::file) },
+            { mazeOperand<RenderOptions>() },
             joined({ { fromOption<RenderOptions>() }, startAndGoalOptions<RenderOptions>(),
                 {
                     outputOption<RenderOptions>(),

@@ -44,11 +44,7 @@ const std::vector<const WayFormat*>& wayFormats()
     return rows;
 }
 
-struct SolveOptions {
-    std::string file;
-    const MazeForm* from = nullptr; // told from the content
-    std::optional<CellNumber> start;
-    std::optional<GoalChoice> goal;
+struct SolveOptions : ChosenMaze {
     const WayFormat* format = wayFormats().front();
     std::string output;
 };
@@ -91,7 +87,7 @@ const Subcommand& solveCommand()
     static const Subcommand command = {
         commandSyntax<SolveOptions>("solve",
             "Finds a shortest way from the start to the goal under the viewer's movement rules.",
-            { operand("FILE", mazeOperandHelp(), &SolveOptions::file) },
+            { mazeOperand<SolveOptions>() },
             joined({
                 { fromOption<SolveOptions>() },
                 startAndGoalOptions<SolveOptions>(),
