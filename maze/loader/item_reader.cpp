@@ -120,13 +120,7 @@ bool ItemReader::skipWhitespace()
     // A block at a time, 16 bytes a step: endless blank input is read up to
     // the limit at memory speed.
     while (next_ != end_ || refill()) {
-        const char* lastNewline = nullptr;
-        std::int64_t newlines = 0;
-        next_ = endOfWhitespace(next_, end_, newlines, lastNewline);
-        if (lastNewline != nullptr) {
-            line_ += newlines;
-            lineStart_ = blockOffset_ + (lastNewline + 1 - block_.get());
-        }
+        next_ = passWhitespace(next_, end_);
         if (next_ != end_)
             return true;
     }
@@ -252,6 +246,40 @@ long long ItemReader::readCells(Cell* cells, long long count, CellWord& word)
     return done;
 }
 
+// Past the whitespace at `p`, counting the line ends.
+const char* ItemReader::passWhitespace(const char* p, const char* end)
+{
+    const char* lastNewline = nullptr;
+    std::int64_t newlines = 0;
+    p = endOfWhitespace(p, end, newlines, lastNewline);
+    if (lastNewline != nullptr) {
+        line_ += newlines;
+        lineStart_ = blockOffset_ + (lastNewline + 1 - block_.get());
+    }
+    return p;
+}
+
+// After a run of `run.cells` words of the common layout from `p`: the line
+// count moved on, and the run's last word recorded with its line.
+const char* ItemReader::passRun(const CellRun& run, const char* p, LastWord& last)
+{
+    const std::int64_t lineStartBefore = lineStart_;
+    auto offsetOf = [this](const char* q) { return blockOffset_ + (q - block_.get()); };
+    p += 5 * run.cells;
+    line_ += static_cast<std::int64_t>(run.newlines);
+    if (run.lastNewline != nullptr)
+        lineStart_ = offsetOf(run.lastNewline + 1);
+    last.at = p - 5;
+    if (p[-1] == '\n') {
+        last.line = line_ - 1;
+        last.lineStart = run.newlineBefore != nullptr ? offsetOf(run.newlineBefore + 1) : lineStartBefore;
+    } else {
+        last.line = line_;
+        last.lineStart = lineStart_;
+    }
+    return p;
+}
+
 // The common case at block speed: words of four or more characters whose
 // end (the whitespace after them) lies inside the current block, and among
 // them the common layout (four characters, then a space or a line end) a run
@@ -263,43 +291,21 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
         return 0;
     const char* p = next_;
     const char* const end = end_;
-    const char* lastWord = nullptr;
-    std::int64_t lastWordLine = line_;
-    std::int64_t lastWordLineStart = lineStart_;
+    LastWord last { nullptr, line_, lineStart_ };
     long long done = 0;
-    auto offsetOf = [&](const char* q) { return blockOffset_ + (q - block_.get()); };
     while (done < count && end - p > 4) {
         // Nearly every word of a real file is four characters and one space
         // or line end; a glance at two bytes spares other layouts the call.
         if (static_cast<unsigned char>(*p) > ' ' && (p[4] == ' ' || p[4] == '\n')) {
-            const std::int64_t lineStartBefore = lineStart_;
             const CellRun run = decodeCellRun(p, end, cells + done, static_cast<std::size_t>(count - done));
             if (run.cells > 0) {
                 done += static_cast<long long>(run.cells);
-                p += 5 * run.cells;
-                line_ += static_cast<std::int64_t>(run.newlines);
-                if (run.lastNewline != nullptr)
-                    lineStart_ = offsetOf(run.lastNewline + 1);
-                lastWord = p - 5;
-                if (p[-1] == '\n') {
-                    lastWordLine = line_ - 1;
-                    lastWordLineStart
-                        = run.newlineBefore != nullptr ? offsetOf(run.newlineBefore + 1) : lineStartBefore;
-                } else {
-                    lastWordLine = line_;
-                    lastWordLineStart = lineStart_;
-                }
+                p = passRun(run, p, last);
                 continue;
             }
         }
         if (isWhitespaceByte(p)) {
-            const char* lastNewline = nullptr;
-            std::int64_t newlines = 0;
-            p = endOfWhitespace(p, end, newlines, lastNewline);
-            if (lastNewline != nullptr) {
-                line_ += newlines;
-                lineStart_ = offsetOf(lastNewline + 1);
-            }
+            p = passWhitespace(p, end);
             continue;
         }
         if (isWhitespaceByte(p + 1) || isWhitespaceByte(p + 2) || isWhitespaceByte(p + 3))
@@ -308,17 +314,15 @@ long long ItemReader::readCellsInBlock(Cell* cells, long long count, CellWord& w
         if (wordEnd == end)
             break; // the word may go on in the next block
         cells[done++] = decodeCell(p, 4);
-        lastWord = p;
-        lastWordLine = line_;
-        lastWordLineStart = lineStart_;
+        last = { p, line_, lineStart_ };
         p = wordEnd;
     }
     next_ = p;
-    if (lastWord != nullptr) {
-        std::memcpy(word.first, lastWord, 4);
+    if (last.at != nullptr) {
+        std::memcpy(word.first, last.at, 4);
         word.length = 4;
-        itemLine_ = lastWordLine;
-        itemColumn_ = offsetOf(lastWord) - lastWordLineStart + 1;
+        itemLine_ = last.line;
+        itemColumn_ = blockOffset_ + (last.at - block_.get()) - last.lineStart + 1;
     }
     return done;
 }

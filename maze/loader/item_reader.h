@@ -9,6 +9,7 @@
 // reader waits for more only when an item is not yet complete.
 #pragma once
 
+#include "maze/loader/cell_run.h"
 #include "maze/loader/cell_word.h"
 
 #include <cstddef>
@@ -62,6 +63,14 @@ private:
     bool skipWhitespace(); // false at the end of the input
     void skipRestOfWord(); // the characters of a word after its first four
     long long readCellsInBlock(Cell* cells, long long count, CellWord& word);
+    // The last word a block's loop read, and the line it stands in.
+    struct LastWord {
+        const char* at;
+        std::int64_t line;
+        std::int64_t lineStart;
+    };
+    const char* passWhitespace(const char* p, const char* end);
+    const char* passRun(const CellRun& run, const char* p, LastWord& last);
     // Skips to the next item and marks where it starts; false (and the input
     // failed) when the input has failed before or ends first.
     bool beginItem();
