@@ -7,6 +7,7 @@ import subprocess
 import unittest
 
 from mazetool import fixture, run
+from time_limits import run_within, sanitized
 
 COMMANDS = ["gen", "check", "convert", "solve", "render", "help", "version"]
 
@@ -156,8 +157,8 @@ class WriteFailure(unittest.TestCase):
     def test_a_full_standard_output_fails_with_status_2(self):
         for args in WRITERS + PRINTERS:
             with self.subTest(args=args), open("/dev/full", "w") as full:
-                done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], stdout=full,
-                                      stderr=subprocess.PIPE, text=True, timeout=60)
+                done = run_within(sanitized(60), [os.environ["MAZETOOL_BIN"], *map(str, args)], stdout=full,
+                                  stderr=subprocess.PIPE, text=True)
                 self.assertEqual(done.returncode, 2)
                 self.assertEqual(done.stderr, "mazetool: cannot write standard output: No space left on device\n")
 

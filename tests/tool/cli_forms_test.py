@@ -4,11 +4,11 @@ pair of forms, drawings with 'o' and '+' posts and any cell width, the
 start and goal a source leaves out, and inputs that are no maze."""
 
 import random
-import subprocess
 import unittest
 
 from maze_text import read_maze
 from mazetool import Scratch, example, run
+from time_limits import run_within, sanitized
 
 
 def drawing(maze_text):
@@ -309,7 +309,7 @@ class Examples(unittest.TestCase):
         for name, command in EXAMPLES:
             with self.subTest(name):
                 shell = "mazetool() { \"$MAZETOOL_BIN\" \"$@\"; }; " + command
-                made = subprocess.run(["sh", "-c", shell], capture_output=True, timeout=60)
+                made = run_within(sanitized(60), ["sh", "-c", shell], capture_output=True)
                 with open(example(name), "rb") as f:
                     self.assertEqual(made.stdout, f.read())
 

@@ -3,11 +3,11 @@ same bytes for the same seed, and braiding that opens dead ends into loops."""
 
 import os
 import re
-import subprocess
 import unittest
 
 from maze_text import read_maze
 from mazetool import Scratch, choice_text, example, names, run, table
+from time_limits import run_within, sanitized
 
 PERFECT = "note: perfect maze: every cell reachable from the start, one path between any two cells"
 
@@ -121,8 +121,8 @@ class Generate(unittest.TestCase):
 
     def test_loader_reads_it_through_a_pipe(self):
         command = '"$0" check <("$0" gen 20 30 --seed 7)'
-        done = subprocess.run(["bash", "-c", command, os.environ["MAZETOOL_BIN"]],
-                              capture_output=True, text=True)
+        done = run_within(sanitized(60), ["bash", "-c", command, os.environ["MAZETOOL_BIN"]],
+                          capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertIn(PERFECT, done.stdout)
 

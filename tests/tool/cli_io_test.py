@@ -11,6 +11,7 @@ import threading
 import unittest
 
 from mazetool import Scratch, fixture, run
+from time_limits import stop, wait_within
 
 SANITIZED = os.environ.get("MAZETOOL_SANITIZED") == "1"
 SMALL = "1 2\n0010 1000\n1 1 1 2\n"
@@ -142,8 +143,10 @@ class StandardStreams(unittest.TestCase):
             fifo = os.path.join(folder, "maze.fifo")
             os.mkfifo(fifo)
             writer = subprocess.Popen(["sh", "-c", 'printf "%s" "$1" > "$2"', "sh", SMALL, fifo])
+            # A writer whose reader never came would wait on the FIFO for ever.
+            self.addCleanup(stop, writer)
             result = run("check", fifo, timeout=20)
-            writer.wait(timeout=20)
+            wait_within(20, writer)
             self.assertEqual((result.status, result.err), (0, ""))
             self.assertEqual(result.out, "%s: note: reaches goal (1, 2) from start (1, 1) in 1 step\n"
                              "%s: %s\n" % (fifo, fifo, PERFECT))
