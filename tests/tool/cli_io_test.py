@@ -197,6 +197,12 @@ class OddInputs(unittest.TestCase):
                 stop = threading.Event()
                 stdin = endless(start, chunk * 65536, stop) if chunk else None
                 try:
+                    # Address space, which no load changes. check keeps what it
+                    # reads from a pipe to place its faults, so endless input
+                    # takes it to 264 MiB here (the 256 MiB it reads, kept in
+                    # 1 MiB blocks); the drawing reader holds the drawing, 102
+                    # MiB; the rest need 7 MiB. 600 MiB is that copy, the
+                    # largest grid (64 MiB), and room for the allocator.
                     result = run(*[a.replace("{}", folder) for a in args], stdin=stdin,
                                  memory=600 << 20, timeout=60)
                 finally:
