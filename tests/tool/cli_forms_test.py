@@ -188,9 +188,14 @@ GOAL_NOTE = ": note: no 'G' in the drawing; the goal is (1, 2), the northern one
 START_AND_GOAL = [
     ("o---o---o\n| G   S |\no   o   o\n| G   G |\no---o---o\n", [], "1 2 1 1",
      [":4:3: note: 3 goal cells 'G'; taking the first, (1, 1) at 2:3"]),
-    ("+--+--+\n|G  G |\n+--+--+\n", [], "1 1 1 1",
-     [":2:5: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
+    # Apart, two marks are two goals; side by side, one room.
+    ("+--+--+--+\n|G     G |\n+--+--+--+\n", [], "1 1 1 1",
+     [":2:8: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
       ": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)"]),
+    ("+--+--+\n|G  G |\n+--+--+\n", [], "1 1 1 1",
+     [": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)",
+      ": note: the goal is the room of the 2 'G' cells, (1, 1) to (1, 2); its cell the shortest way from the start"
+      " reaches first is (1, 1)"]),
     (UNMARKED, [], "2 1 1 2", [START_NOTE, GOAL_NOTE]),
     (MARKED, [], "1 3 1 1", []),
     (UNMARKED, ["--start", 1, 3], "1 3 1 2",
