@@ -21,7 +21,7 @@ FUZZERS = $(FUZZ_TARGETS:%=maze_%_fuzzer) mazetool_args_fuzzer
 # them all at once while working.
 WERROR ?= ON
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args bench format format-check lint clean
+.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args fuzz-proofs bench format format-check lint clean
 
 all: build
 
@@ -80,6 +80,11 @@ $(FUZZ_TARGETS:%=fuzz-%): fuzz-%: fuzz-build
 
 fuzz-args: fuzz-build
 	fuzz/run-fuzzer $(FUZZ_BUILD)/fuzz/mazetool_args_fuzzer fuzz/corpus/args $(FUZZ_BUILD)/fuzz-runs/args $(FUZZ_SECONDS) $(FUZZ_WORKERS)
+
+# Each patch in fuzz/faults plants a fault in a scratch copy of the tree;
+# the target it names must find it within a make test run of the fuzzers.
+fuzz-proofs: fuzz-configure
+	JOBS=$(JOBS) FUZZ_BUILD=$(FUZZ_BUILD) fuzz/prove-oracles $(FUZZ_TEST_SECONDS)
 
 # make install puts the programs, their manual pages, the examples and the
 # bash completion under PREFIX, with DESTDIR before it (for staging), as

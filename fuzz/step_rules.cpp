@@ -1,11 +1,14 @@
-// The movement rules as properties of one answer, checked without working the
-// answer out a second time: a refused step returns `from` bit for bit; any
-// other answer is `to`, except that one coordinate may be held exactly a
-// quarter cell from a wall of the cell being left; and the answer ends in the
-// cell the walls allow. Cells are worked out here in double precision and
-// never converted to an integer type, so the check stays exact for every
-// float, however large: a cell's corner is just floor() of the coordinates,
-// and two cells are neighbours when their corners differ by exactly one.
+// The movement rules as properties of one answer. Every answer is pinned
+// down both ways: a refused step returns `from` bit for bit; a step through
+// an open side is `to` bit for bit; a step through a wall of the cell being
+// left is `to` with that one coordinate exactly a quarter cell from the wall;
+// and a step inside a cell is set back out of the first wall margin `from`
+// stands in (north, south, west, east, each a strict test of its 0.25 band)
+// when there is one, and is `to` bit for bit when there is none. Cells are
+// worked out here in double precision and never converted to an integer
+// type, so the check stays exact for every float, however large: a cell's
+// corner is just floor() of the coordinates, and two cells are neighbours
+// when their corners differ by exactly one.
 #include "fuzz/step_rules.h"
 
 #include <cmath>
@@ -134,13 +137,32 @@ void checkStep(const Maze& maze, Vec3 from, Vec3 to, Vec3 got)
         return;
     }
 
-    // Inside one cell a coordinate is only ever set back out of a margin that
-    // `from` was already in; a step into a margin is taken.
-    const double startNorth = static_cast<double>(from.y) - f.top;
+    // Inside one cell the margins are tested on where the step starts, in a
+    // fixed order, and only the first that holds sets its coordinate back: so
+    // a push-back that is due must happen, on that coordinate alone, and
+    // without one due the step is taken exactly as proposed. The offsets are
+    // exact: `from` and its cell's corner are both held exactly in a double.
+    const double startNorth = static_cast<double>(from.y) - f.top; // 0 to 1, maze units
     const double startWest = static_cast<double>(from.x) - f.left;
-    require(!yHeld || (fromNorth == wallMargin ? startNorth < wallMargin : startNorth > 1 - wallMargin),
-        "inside a cell, a row is held back only when the step starts nearer than 0.25 to that wall");
-    require(!xHeld || (fromWest == wallMargin ? startWest < wallMargin : startWest > 1 - wallMargin),
-        "inside a cell, a column is held back only when the step starts nearer than 0.25 to that wall");
-    require(cellOf(got) == f, "a step inside a cell ends inside that cell");
+    struct Margin {
+        bool due;
+        bool onRow; // the margin sets y back (north, south) rather than x
+        double answerFromWall;
+    };
+    const Margin margins[] = {
+        { leaving.north != 0 && startNorth < wallMargin, true, fromNorth },
+        { leaving.south != 0 && startNorth > 1 - wallMargin, true, fromSouth },
+        { leaving.west != 0 && startWest < wallMargin, false, fromWest },
+        { leaving.east != 0 && startWest > 1 - wallMargin, false, fromEast },
+    };
+    for (const Margin& margin : margins) {
+        if (!margin.due)
+            continue;
+        require(margin.answerFromWall == wallMargin,
+            "inside a cell, a step that starts nearer than 0.25 to a wall is set back to 0.25 from the first such wall "
+            "(north, south, west, east)");
+        require(margin.onRow ? !xHeld : !yHeld, "inside a cell, a push-back moves only the coordinate of its wall");
+        return;
+    }
+    require(sameBits(got, to), "inside a cell, a step that starts in no wall's margin is taken exactly as proposed");
 }

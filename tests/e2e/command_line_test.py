@@ -8,6 +8,7 @@ import subprocess
 import unittest
 
 from startup_test import read_maze_file, token_mistakes, wait_until_shown, wall_mistakes
+from time_limits import run_within, sanitized
 from viewer import Viewer, Xvfb, run_without_window, temp_dir, viewer_binary, write_maze
 
 EXAMPLES = os.environ.get("MAZE_EXAMPLES", "")
@@ -16,8 +17,8 @@ EXAMPLES = os.environ.get("MAZE_EXAMPLES", "")
 def run_in(directory, *args):
     """Runs the viewer with no display in `directory`; returns the finished process."""
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    return subprocess.run([viewer_binary(), *args], env=env, cwd=directory, capture_output=True,
-                          text=True, timeout=10)
+    return run_within(sanitized(10), [viewer_binary(), *args], env=env, cwd=directory, capture_output=True,
+                      text=True)
 
 
 class InformationRequests(unittest.TestCase):
@@ -47,8 +48,8 @@ class InformationRequests(unittest.TestCase):
 
     def test_a_write_failure_on_stdout_is_status_1(self):
         with open("/dev/full", "w") as full:
-            done = subprocess.run([viewer_binary(), "--version"], stdout=full,
-                                  capture_output=False, stderr=subprocess.PIPE, text=True)
+            done = run_within(sanitized(10), [viewer_binary(), "--version"], stdout=full,
+                              stderr=subprocess.PIPE, text=True)
         self.assertEqual((done.returncode, done.stderr),
                          (1, "maze: cannot write to standard output\n"))
 

@@ -10,14 +10,15 @@ import unittest
 
 from maze_text import read_maze
 from startup_test import token_mistakes, wait_until_shown, wall_mistakes
+from time_limits import run_within, sanitized, stop, wait_within
 from viewer import Viewer, Xvfb
 
 EXAMPLES = os.environ.get("MAZE_EXAMPLES", "")
 
 
 def converted(path):
-    done = subprocess.run([os.environ["MAZETOOL_BIN"], "convert", path], capture_output=True,
-                          text=True, timeout=60, check=True)
+    done = run_within(sanitized(60), [os.environ["MAZETOOL_BIN"], "convert", path], capture_output=True,
+                      text=True, check=True)
     return done.stdout
 
 
@@ -32,13 +33,15 @@ class ContestMap(unittest.TestCase):
             writer = subprocess.Popen(["sh", "-c", 'exec "$1" convert "$2" -o "$3"', "sh",
                                        os.environ["MAZETOOL_BIN"], source, pipe],
                                       stderr=subprocess.DEVNULL)
+            # A writer whose reader never came would wait on the FIFO for ever.
+            self.addCleanup(stop, writer)
             with Xvfb() as x, Viewer(x, pipe) as viewer:
                 viewer.wait_window()
                 self.assertEqual(wait_until_shown(viewer, lambda im: wall_mistakes(im, maze)
                                                   + token_mistakes(im, maze)), [])
                 self.assertEqual(viewer.error_output(), "")
                 self.assertEqual(viewer.close(), 0)
-            self.assertEqual(writer.wait(timeout=20), 0)
+            self.assertEqual(wait_within(sanitized(20), writer), 0)
 
     def test_an_unmarked_drawing_shows_the_same_places(self):
         maze = read_maze(converted(os.path.join(EXAMPLES, "unmarked-plus.txt")))

@@ -3,10 +3,10 @@
 display, which saves the first frame and ends the viewer."""
 
 import os
-import subprocess
 import unittest
 
 from startup_test import read_maze_file, token_mistakes, wall_mistakes
+from time_limits import run_within, sanitized
 from viewer import HELPER_TIMEOUT, Xvfb, picture_from, temp_dir, viewer_binary
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
@@ -35,8 +35,8 @@ class Scripts(unittest.TestCase):
         png = os.path.join(self.directory, "shown", "small.png")
         env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         env["MAZE_PNG"] = png
-        done = subprocess.run([os.path.join(SCRIPTS, "run-viewer"), viewer_binary(), maze], env=env,
-                              capture_output=True, text=True, timeout=SCRIPT_TIMEOUT)
+        done = run_within(sanitized(SCRIPT_TIMEOUT), [os.path.join(SCRIPTS, "run-viewer"), viewer_binary(), maze],
+                          env=env, capture_output=True, text=True)
         self.assertEqual((done.returncode, done.stderr), (0, ""))
         self.assertEqual(done.stdout, "No display here: showing %s under a virtual display instead.\n"
                          "Saved the window to %s\n" % (maze, png))
@@ -46,11 +46,11 @@ class Scripts(unittest.TestCase):
         maze = os.path.join(EXAMPLES, "corridors.maze")
         png = os.path.join(self.directory, "corridors.png")
         with Xvfb() as x:
-            done = subprocess.run([os.path.join(SCRIPTS, "capture-window"), viewer_binary(), maze, png],
-                                  env=x.env(), capture_output=True, text=True, timeout=SCRIPT_TIMEOUT)
+            done = run_within(sanitized(SCRIPT_TIMEOUT), [os.path.join(SCRIPTS, "capture-window"), viewer_binary(),
+                                                          maze, png], env=x.env(), capture_output=True, text=True)
             self.assertEqual((done.returncode, done.stderr), (0, ""))
-            left = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=x.env(),
-                                  capture_output=True, text=True, timeout=HELPER_TIMEOUT)
+            left = run_within(HELPER_TIMEOUT, ["xdotool", "search", "--name", "^maze$"], env=x.env(),
+                              capture_output=True, text=True)
             self.assertEqual(left.stdout, "")
         self.assertEqual(sorted(os.listdir(self.directory)), ["corridors.png"])
         self.assert_shows(png, maze)

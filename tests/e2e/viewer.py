@@ -12,6 +12,8 @@ import subprocess
 import tempfile
 import time
 
+from time_limits import run_within, sanitized, stop, wait_within
+
 XWD_TO_PPM = "/usr/bin/convert"  # ImageMagick's; another `convert` may come first on PATH
 START_XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "start-xvfb")
 XVFB_START_TIMEOUT = 60.0  # seconds; start-xvfb tries up to five times
@@ -61,8 +63,7 @@ class Xvfb:
             try:
                 self.process.wait(timeout=HELPER_TIMEOUT)
             except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+                stop(self.process)
             self.process.stdout.close()
             self.process = None
 
@@ -73,8 +74,8 @@ class Xvfb:
 
     def run(self, *command):
         """Runs an X client on this display and returns its standard output."""
-        return subprocess.run(list(command), env=self.env(), check=True, capture_output=True,
-                              text=True, timeout=HELPER_TIMEOUT).stdout
+        return run_within(HELPER_TIMEOUT, list(command), env=self.env(), check=True, capture_output=True,
+                          text=True).stdout
 
 
 class Image:
@@ -121,8 +122,8 @@ def parse_ppm(blob):
 def picture_from(blob, kind="xwd"):
     """A picture in one of ImageMagick's formats (an xwd dump, a PNG) as an
     Image."""
-    ppm = subprocess.run([XWD_TO_PPM, kind + ":-", "ppm:-"], input=blob, check=True,
-                         capture_output=True, timeout=HELPER_TIMEOUT).stdout
+    ppm = run_within(HELPER_TIMEOUT, [XWD_TO_PPM, kind + ":-", "ppm:-"], input=blob, check=True,
+                     capture_output=True).stdout
     return parse_ppm(ppm)
 
 
@@ -162,17 +163,15 @@ class Viewer:
         return self
 
     def __exit__(self, *exc):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
         self.stderr.close()
 
     def wait_window(self, timeout=GIVE_UP):
         """Polls for the window titled "maze"; returns its X id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
-                                   capture_output=True, text=True, timeout=HELPER_TIMEOUT).stdout.split()
+            found = run_within(HELPER_TIMEOUT, ["xdotool", "search", "--name", "^maze$"], env=self.xvfb.env(),
+                               capture_output=True, text=True).stdout.split()
             # The window is named before it is mapped, and xwd cannot read an
             # unmapped window: wait for both.
             if found and self._viewable(found[0]):
@@ -185,8 +184,8 @@ class Viewer:
         raise AssertionError("no window titled 'maze' within %.1f s" % timeout)
 
     def _viewable(self, window):
-        info = subprocess.run(["xwininfo", "-id", window], env=self.xvfb.env(),
-                              capture_output=True, text=True, timeout=HELPER_TIMEOUT).stdout
+        info = run_within(HELPER_TIMEOUT, ["xwininfo", "-id", window], env=self.xvfb.env(),
+                          capture_output=True, text=True).stdout
         return "Map State: IsViewable" in info
 
     def geometry(self):
@@ -200,8 +199,8 @@ class Viewer:
 
     def _dump(self):
         """The window as xwd writes it: the same bytes for the same picture."""
-        return subprocess.run(["xwd", "-id", self.window, "-silent"], env=self.xvfb.env(),
-                              check=True, capture_output=True, timeout=HELPER_TIMEOUT).stdout
+        return run_within(HELPER_TIMEOUT, ["xwd", "-id", self.window, "-silent"], env=self.xvfb.env(),
+                          check=True, capture_output=True).stdout
 
     def capture_after_input(self, timeout=GIVE_UP):
         """A capture that shows the effect of all the input sent so far.
@@ -254,9 +253,8 @@ class Viewer:
 
     def close(self, timeout=GIVE_UP):
         """Sends WM_DELETE_WINDOW and returns the exit status."""
-        subprocess.run([os.environ["MAZE_CLOSE_WINDOW"], self.window], env=self.xvfb.env(), check=True,
-                       timeout=HELPER_TIMEOUT)
-        return self.process.wait(timeout=timeout)
+        run_within(HELPER_TIMEOUT, [os.environ["MAZE_CLOSE_WINDOW"], self.window], env=self.xvfb.env(), check=True)
+        return wait_within(timeout, self.process)
 
     def error_output(self):
         self.stderr.seek(0)
@@ -264,10 +262,10 @@ class Viewer:
 
 
 def run_without_window(*args, timeout=10.0):
-    """Runs the viewer with no display at all; returns (status, stderr)."""
+    """Runs the viewer with no display at all; returns (status, stderr). A
+    run longer than `timeout` seconds (sanitized) fails the test."""
     env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-    done = subprocess.run([viewer_binary(), *args], env=env, capture_output=True, text=True,
-                          timeout=timeout)
+    done = run_within(sanitized(timeout), [viewer_binary(), *args], env=env, capture_output=True, text=True)
     return done.returncode, done.stderr
 
 

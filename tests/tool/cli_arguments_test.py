@@ -6,13 +6,48 @@ import os
 import subprocess
 import unittest
 
-from mazetool import fixture, run
+from mazetool import choice_text, fixture, names, run, table
+from time_limits import run_within, sanitized
 
 COMMANDS = ["gen", "check", "convert", "solve", "render", "help", "version"]
 
 # command and arguments, the message after "mazetool: " on stderr (status 2,
 # followed by the command's usage line)
 WRONG_ARGUMENTS = [
+    (["gen", "5"], "gen: needs ROWS and COLS"),
+    (["gen", "0", "5"], "gen: ROWS must be a whole number from 1 to 4194304, not '0'"),
+    (["gen", "5", "x"], "gen: COLS must be a whole number from 1 to 4194304, not 'x'"),
+    (["gen", "-1", "5"], "gen: ROWS must be a whole number from 1 to 4194304, not '-1'"),
+    (["gen", "5", "-0"], "gen: COLS must be a whole number from 1 to 4194304, not '-0'"),
+    (["gen", "5", "-99999999999999999999"], "gen: COLS must be a whole number from 1 to 4194304, not '-99999999999999999999'"),
+    # Past the size rule's limits the size rule tells, with the limit; past
+    # 64 bits no grid is that large.
+    (["gen", "16777216", "1"], "gen: grid size 16777216 x 1 has a side longer than the limit of 4194304 cells"),
+    (["gen", "4096", "4097"], "gen: 4096 x 4097 cells exceeds the limit of 16777216 cells"),
+    (["gen", "16777217", "1"], "gen: 16777217 x 1 cells exceeds the limit of 16777216 cells"),
+    (["gen", "4294967297", "1"], "gen: 4294967297 x 1 cells exceeds the limit of 16777216 cells"),
+    (["gen", "99999999999999999999", "1"], "gen: ROWS must be a whole number from 1 to 4194304, not '99999999999999999999'"),
+    (["gen", "2", "2", "--start", "5000000", "1"], "gen: start cell (5000000, 1) is outside the 2 x 2 grid"),
+    (["gen", "5", "5", "6"], "gen: takes ROWS and COLS only, not also '6'"),
+    (["gen", "5000", "5000"], "gen: 5000 x 5000 cells exceeds the limit of 16777216 cells"),
+    (["gen", "4194305", "1"], "gen: grid size 4194305 x 1 has a side longer than the limit of 4194304 cells"),
+    (["gen", "5", "5", "--algorithm", "nosuch"],
+     "gen: --algorithm needs %s, not 'nosuch'" % choice_text(names(table("algorithms")))),
+    (["gen", "5", "5", "--seed", "-1"], "gen: --seed needs a whole number from 0 to 18446744073709551615, not '-1'"),
+    (["gen", "5", "5", "--seed", "-h"], "gen: --seed needs a whole number from 0 to 18446744073709551615, not '-h'"),
+    (["gen", "5", "5", "--seed=--help"], "gen: --seed needs a whole number from 0 to 18446744073709551615, not '--help'"),
+    (["gen", "5", "5", "--braid", "1.5"], "gen: --braid needs a fraction from 0 to 1, not '1.5'"),
+    (["gen", "5", "5", "--braid", " 0.5"], "gen: --braid needs a fraction from 0 to 1, not ' 0.5'"),
+    (["gen", "3", "3", "--start", "4", "1"], "gen: start cell (4, 1) is outside the 3 x 3 grid"),
+    (["gen", "3", "3", "--start", "1", "-h"], "gen: --start needs a row and a column, each a whole number from 1 to 4194304, not '-h'"),
+    (["gen", "3", "3", "--goal", "1"], "gen: option --goal needs 2 values (R C)"),
+    (["gen", "3", "3", "--size"], "gen: unknown option '--size'"),
+    (["gen", "2", "2097152", "--algorithm", "wilson"],
+     "gen: wilson's walks on a 2 x 2097152 grid would take about 5.9e+12 steps, a time growing with the square of its"
+     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
+    (["gen", "20000", "2", "--algorithm", "wilson"],
+     "gen: wilson's walks on a 20000 x 2 grid would take about 5.3e+08 steps, a time growing with the square of its"
+     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
     (["check"], "check: needs FILE"),
     (["check", "a.maze", "b.maze"], "check: takes FILE only, not also 'b.maze'"),
     (["check", "--strict", "a.maze"], "check: unknown option '--strict'"),
@@ -156,8 +191,8 @@ class WriteFailure(unittest.TestCase):
     def test_a_full_standard_output_fails_with_status_2(self):
         for args in WRITERS + PRINTERS:
             with self.subTest(args=args), open("/dev/full", "w") as full:
-                done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], stdout=full,
-                                      stderr=subprocess.PIPE, text=True, timeout=60)
+                done = run_within(sanitized(60), [os.environ["MAZETOOL_BIN"], *map(str, args)], stdout=full,
+                                  stderr=subprocess.PIPE, text=True)
                 self.assertEqual(done.returncode, 2)
                 self.assertEqual(done.stderr, "mazetool: cannot write standard output: No space left on device\n")
 

@@ -2,12 +2,13 @@
 valid bash, and what it offers at each place of a command line."""
 
 import os
-import subprocess
 import unittest
 
 from mazetool import Scratch, names, run, table
+from time_limits import run_within
 
 SCRIPT = os.environ["MAZETOOL_COMPLETION"]
+BASH_WITHIN = 30  # seconds; bash reads and runs the script in milliseconds
 
 # The words before the cursor (the last one is being completed), and what
 # the script offers there. FILES stands for the files of the scratch folder
@@ -56,8 +57,8 @@ def complete(folder, words):
     # Runs the completion function as bash would for "mazetool WORDS".
     program = 'source "$1"; shift; COMP_WORDS=(mazetool "$@"); COMP_CWORD=$#; _mazetool; ' \
               'printf "%s\\n" "${COMPREPLY[@]}"'
-    done = subprocess.run(["bash", "-c", program, "bash", SCRIPT, *words], cwd=folder,
-                          capture_output=True, text=True, timeout=30)
+    done = run_within(BASH_WITHIN, ["bash", "-c", program, "bash", SCRIPT, *words], cwd=folder,
+                      capture_output=True, text=True)
     if done.returncode != 0 or done.stderr:
         raise AssertionError(done.stderr)
     return [line for line in done.stdout.split("\n") if line]
@@ -65,12 +66,12 @@ def complete(folder, words):
 
 class Completion(unittest.TestCase):
     def test_the_script_is_valid_bash(self):
-        done = subprocess.run(["bash", "-n", SCRIPT], capture_output=True, text=True)
+        done = run_within(BASH_WITHIN, ["bash", "-n", SCRIPT], capture_output=True, text=True)
         self.assertEqual((done.returncode, done.stderr), (0, ""))
 
     def test_it_completes_mazetool(self):
-        done = subprocess.run(["bash", "-c", 'source "$1"; complete -p mazetool', "bash", SCRIPT],
-                              capture_output=True, text=True)
+        done = run_within(BASH_WITHIN, ["bash", "-c", 'source "$1"; complete -p mazetool', "bash", SCRIPT],
+                          capture_output=True, text=True)
         self.assertEqual(done.stdout, "complete -F _mazetool mazetool\n")
 
     def test_the_build_wrote_what_the_tool_prints(self):

@@ -4,11 +4,11 @@ pair of forms, drawings with 'o' and '+' posts and any cell width, the
 start and goal a source leaves out, and inputs that are no maze."""
 
 import random
-import subprocess
 import unittest
 
 from maze_text import read_maze
-from mazetool import Scratch, example, run
+from mazetool import Scratch, example, fixture, run
+from time_limits import run_within, sanitized
 
 
 def drawing(maze_text):
@@ -119,22 +119,33 @@ class RoundTrips(unittest.TestCase):
                 self.assertEqual((back.status, back.out), (0, data))
 
     def test_a_marked_drawing_comes_back_byte_for_byte_through_a_maze_file(self):
-        text = drawing(run("gen", 7, 11, "--seed", 8, "--braid", 0.4, "--start", 3, 4).out)
-        with Scratch() as scratch:
-            maze = run("convert", scratch.write("d.txt", text), "-o", scratch.path("d.maze"))
-            self.assertEqual((maze.status, maze.err), (0, ""))
-            back = run("convert", scratch.path("d.maze"), "--to", "posts")
-            self.assertEqual((back.status, back.out), (0, text))
+        generated = drawing(run("gen", 7, 11, "--seed", 8, "--braid", 0.4, "--start", 3, 4).out)
+        with open(fixture("rooms.posts")) as f:
+            rooms = f.read()
+        for name, text in (("generated", generated), ("rooms.posts", rooms)):
+            with self.subTest(name), Scratch() as scratch:
+                maze = run("convert", scratch.write("d.txt", text), "-o", scratch.path("d.maze"))
+                self.assertEqual((maze.status, maze.err), (0, ""))
+                back = run("convert", scratch.path("d.maze"), "--to", "posts")
+                self.assertEqual((back.status, back.err, back.out), (0, "", text))
 
     def test_generated_mazes_go_through_every_pair_of_forms_and_back(self):
-        for rows, algorithm in ((16, "backtracker"), (32, "wilson")):
-            original = run("gen", rows, rows, "--seed", rows, "--algorithm", algorithm, "--start",
-                           rows, 1, "--goal", (rows + 1) // 2, (rows + 1) // 2).out
+        # A binary map holds only 16 x 16 and 32 x 32; any other maze goes
+        # through the other two forms.
+        generated = [
+            (["gen", 16, 16, "--seed", 16, "--algorithm", "backtracker", "--start", 16, 1, "--goal", 8, 8],
+             ("maze", "posts", "maz")),
+            (["gen", 32, 32, "--seed", 32, "--algorithm", "wilson", "--start", 32, 1, "--goal", 16, 16],
+             ("maze", "posts", "maz")),
+            (["gen", 9, 13, "--seed", 4, "--braid", 0.3], ("maze", "posts")),
+        ]
+        for args, forms in generated:
+            original = run(*args).out
             with Scratch() as scratch:
                 path = scratch.write("original.maze", original)
-                for first in ("maze", "posts", "maz"):
-                    for second in ("maze", "posts", "maz"):
-                        with self.subTest(rows=rows, via=(first, second)):
+                for first in forms:
+                    for second in forms:
+                        with self.subTest(args=args[1:3], via=(first, second)):
                             a = run("convert", path, "--to", first, "-o", scratch.path("a"))
                             b = run("convert", scratch.path("a"), "--to", second, "-o", scratch.path("b"))
                             c = run("convert", scratch.path("b"))
@@ -165,29 +176,26 @@ class Drawings(unittest.TestCase):
                     self.assertEqual(result.status, 0, result)
                     self.assertEqual(result.out, original)
 
-    def test_several_goals_and_a_second_start(self):
-        with Scratch() as scratch:
-            # Apart, the marks are two goals; side by side, one room.
-            path = scratch.write("g.txt", "+--+--+--+\n|G     G |\n+--+--+--+\n")
-            result = run("convert", path)
-            self.assertEqual(result.status, 0)
-            self.assertEqual(result.err.splitlines(), [
-                "mazetool: " + path + ":2:8: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
-                "mazetool: " + path + ": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)"])
-            path = scratch.write("g.txt", "+--+--+\n|G  G |\n+--+--+\n")
-            result = run("convert", path)
-            self.assertEqual(result.err.splitlines()[-1], "mazetool: " + path + ": note: the goal is the room of the 2"
-                             " 'G' cells, (1, 1) to (1, 2); its cell the shortest way from the start reaches first is (1, 1)")
-
 
 UNMARKED = "+---+---+---+\n|           |\n+   +---+---+\n|           |\n+---+---+---+\n"
 MARKED = "o---o---o---o\n| G       S |\no   o---o---o\n|           |\no---o---o---o\n"
 START_NOTE = ": note: no 'S' in the drawing; the start is the bottom-left cell (2, 1)"
 GOAL_NOTE = ": note: no 'G' in the drawing; the goal is (1, 2), the northern one of the two centre cells"
 
-# The start and goal a source leaves out, and --start and --goal: the
-# input, the options, the coordinates written, and the notes after FILE.
+# The start and goal a source leaves out or marks more than once, and
+# --start and --goal: the input, the options, the coordinates written, and
+# the notes after FILE.
 START_AND_GOAL = [
+    ("o---o---o\n| G   S |\no   o   o\n| G   G |\no---o---o\n", [], "1 2 1 1",
+     [":4:3: note: 3 goal cells 'G'; taking the first, (1, 1) at 2:3"]),
+    # Apart, two marks are two goals; side by side, one room.
+    ("+--+--+--+\n|G     G |\n+--+--+--+\n", [], "1 1 1 1",
+     [":2:8: note: 2 goal cells 'G'; taking the first, (1, 1) at 2:2",
+      ": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)"]),
+    ("+--+--+\n|G  G |\n+--+--+\n", [], "1 1 1 1",
+     [": note: no 'S' in the drawing; the start is the bottom-left cell (1, 1)",
+      ": note: the goal is the room of the 2 'G' cells, (1, 1) to (1, 2); its cell the shortest way from the start"
+      " reaches first is (1, 1)"]),
     (UNMARKED, [], "2 1 1 2", [START_NOTE, GOAL_NOTE]),
     (MARKED, [], "1 3 1 1", []),
     (UNMARKED, ["--start", 1, 3], "1 3 1 2",
@@ -201,7 +209,7 @@ START_AND_GOAL = [
 class StartAndGoal(unittest.TestCase):
     def test_defaults_and_choices_each_with_a_note(self):
         for text, options, coordinates, notes in START_AND_GOAL:
-            with self.subTest(options=options, marked="S" in text), Scratch() as scratch:
+            with self.subTest(text=text[:12], options=options), Scratch() as scratch:
                 path = scratch.write("d.txt", text)
                 result = run("convert", path, *options)
                 self.assertEqual(result.status, 0, result)
@@ -248,13 +256,35 @@ BAD_INPUT = [
      ":1:16777218: the row of posts goes on past 4194304 cells, the longest side a maze may have"),
     ("o---o\n| x |\no---o\n", ["--from", "posts"],
      ":2:3: expected 'S', 'G', '.' or a space inside a cell, found 'x'"),
+    # A bad character is found before a later ragged row.
+    ("o---o---o\n| S     |\no--+o   o\n| G     |\no---o\n", ["--from", "posts"],
+     ":3:4: expected '---' or three spaces between two posts, found '+'"),
+    ("o---o---o\n| S     |\no---o  o\n| G     |\no---o---o\n", ["--from", "posts"],
+     ":3:9: ragged row: 8 characters where the first row has 9"),
+    ("o---o---o\n| S     |\no---o    \n| G     |\no---o---o\n", ["--from", "posts"],
+     ":3:9: expected a post 'o', found ' '"),
+    ("o---o---o\n| S     |\no-- o   o\n| G     |\no---o---o\n", ["--from", "posts"],
+     ":3:4: expected '---' or three spaces between two posts, found ' '"),
+    ("o---o---o\n| S     |\no---o   o\n| G  #  |\no---o---o\n", ["--from", "posts"],
+     ":4:6: expected 'S', 'G', '.' or a space inside a cell, found '#'"),
+    ("o---o---o\n| S x   |\no---o   o\n| G     |\no---o---o\n", ["--from", "posts"],
+     ":2:5: expected a wall '|' or a space, found 'x'"),
+    ("o---o---o\n| S   * |\no---o   o\n| G     |\no---o---o\n", ["--from", "posts"],
+     ":2:7: expected 'S', 'G', '.' or a space inside a cell, found '*'"),
+    ("o---o---o\n| S   S |\no---o   o\n| G     |\no---o---o\n", ["--from", "posts"],
+     ":2:7: a second start cell 'S'; the first is at 2:3"),
+    ("o---o---o\n| S     |\no---o   o\n| G     |\n", ["--from", "posts"],
+     ":4:1: the drawing ends with a row of cells: the last row must be posts"),
+    ("o---o--\n| S   |\no---o--\n", ["--from", "posts"],
+     ":1:8: the row ends between two posts: every cell takes 4 characters, 'o---' or 'o   '"),
+    ("", ["--from", "posts"], ":1:1: empty drawing: expected a row of posts such as 'o---o' or '+---+'"),
 ]
 
 
 class BadInput(unittest.TestCase):
     def test_each_is_refused_with_its_place(self):
         for data, options, message in BAD_INPUT:
-            with self.subTest(message=message[:40]), Scratch() as scratch:
+            with self.subTest(message=message), Scratch() as scratch:
                 path = (scratch.write_bytes("bad", data) if isinstance(data, bytes)
                         else scratch.write("bad", data))
                 result = run("convert", path, *options)
@@ -309,7 +339,7 @@ class Examples(unittest.TestCase):
         for name, command in EXAMPLES:
             with self.subTest(name):
                 shell = "mazetool() { \"$MAZETOOL_BIN\" \"$@\"; }; " + command
-                made = subprocess.run(["sh", "-c", shell], capture_output=True, timeout=60)
+                made = run_within(sanitized(60), ["sh", "-c", shell], capture_output=True)
                 with open(example(name), "rb") as f:
                     self.assertEqual(made.stdout, f.read())
 

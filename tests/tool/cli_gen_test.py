@@ -3,11 +3,11 @@ same bytes for the same seed, and braiding that opens dead ends into loops."""
 
 import os
 import re
-import subprocess
 import unittest
 
 from maze_text import read_maze
-from mazetool import Scratch, choice_text, example, names, run, table
+from mazetool import Scratch, example, names, run, table
+from time_limits import run_within, sanitized
 
 PERFECT = "note: perfect maze: every cell reachable from the start, one path between any two cells"
 
@@ -17,44 +17,6 @@ EXAMPLES = [
     ("generated-medium.maze", ["gen", 30, 40, "--seed", 7]),
     ("generated-100x100.maze", ["gen", 100, 100, "--seed", 100, "--algorithm", "wilson", "--braid", 0.1]),
 ]
-
-WRONG = [
-    (["5"], "needs ROWS and COLS"),
-    (["0", "5"], "ROWS must be a whole number from 1 to 4194304, not '0'"),
-    (["5", "x"], "COLS must be a whole number from 1 to 4194304, not 'x'"),
-    (["-1", "5"], "ROWS must be a whole number from 1 to 4194304, not '-1'"),
-    (["5", "-0"], "COLS must be a whole number from 1 to 4194304, not '-0'"),
-    (["5", "-99999999999999999999"], "COLS must be a whole number from 1 to 4194304, not '-99999999999999999999'"),
-    # Past the size rule's limits the size rule tells, with the limit; past
-    # 64 bits no grid is that large.
-    (["16777216", "1"], "grid size 16777216 x 1 has a side longer than the limit of 4194304 cells"),
-    (["4096", "4097"], "4096 x 4097 cells exceeds the limit of 16777216 cells"),
-    (["16777217", "1"], "16777217 x 1 cells exceeds the limit of 16777216 cells"),
-    (["4294967297", "1"], "4294967297 x 1 cells exceeds the limit of 16777216 cells"),
-    (["99999999999999999999", "1"], "ROWS must be a whole number from 1 to 4194304, not '99999999999999999999'"),
-    (["2", "2", "--start", "5000000", "1"], "start cell (5000000, 1) is outside the 2 x 2 grid"),
-    (["5", "5", "6"], "takes ROWS and COLS only, not also '6'"),
-    (["5000", "5000"], "5000 x 5000 cells exceeds the limit of 16777216 cells"),
-    (["4194305", "1"], "grid size 4194305 x 1 has a side longer than the limit of 4194304 cells"),
-    (["5", "5", "--algorithm", "nosuch"],
-     "--algorithm needs %s, not 'nosuch'" % choice_text(names(table("algorithms")))),
-    (["5", "5", "--seed", "-1"], "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"),
-    (["5", "5", "--seed", "-h"], "--seed needs a whole number from 0 to 18446744073709551615, not '-h'"),
-    (["5", "5", "--seed=--help"], "--seed needs a whole number from 0 to 18446744073709551615, not '--help'"),
-    (["5", "5", "--braid", "1.5"], "--braid needs a fraction from 0 to 1, not '1.5'"),
-    (["5", "5", "--braid", " 0.5"], "--braid needs a fraction from 0 to 1, not ' 0.5'"),
-    (["3", "3", "--start", "4", "1"], "start cell (4, 1) is outside the 3 x 3 grid"),
-    (["3", "3", "--start", "1", "-h"], "--start needs a row and a column, each a whole number from 1 to 4194304, not '-h'"),
-    (["3", "3", "--goal", "1"], "option --goal needs 2 values (R C)"),
-    (["3", "3", "--size"], "unknown option '--size'"),
-    (["2", "2097152", "--algorithm", "wilson"],
-     "wilson's walks on a 2 x 2097152 grid would take about 5.9e+12 steps, a time growing with the square of its"
-     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
-    (["20000", "2", "--algorithm", "wilson"],
-     "wilson's walks on a 20000 x 2 grid would take about 5.3e+08 steps, a time growing with the square of its"
-     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
-]
-
 
 def dead_ends(text):
     return sum(1 for row in read_maze(text).words for word in row if word.count("0") == 3)
@@ -121,18 +83,10 @@ class Generate(unittest.TestCase):
 
     def test_loader_reads_it_through_a_pipe(self):
         command = '"$0" check <("$0" gen 20 30 --seed 7)'
-        done = subprocess.run(["bash", "-c", command, os.environ["MAZETOOL_BIN"]],
-                              capture_output=True, text=True)
+        done = run_within(sanitized(60), ["bash", "-c", command, os.environ["MAZETOOL_BIN"]],
+                          capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         self.assertIn(PERFECT, done.stdout)
-
-    def test_wrong_arguments_give_a_message_usage_and_status_2(self):
-        for args, message in WRONG:
-            with self.subTest(args=args):
-                result = run("gen", *args)
-                self.assertEqual(result.status, 2)
-                self.assertTrue(result.err.startswith("mazetool: gen: %s\nusage: mazetool gen ROWS COLS" % message), result.err)
-                self.assertEqual(result.out, "")
 
 
 if __name__ == "__main__":

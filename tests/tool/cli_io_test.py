@@ -11,6 +11,7 @@ import threading
 import unittest
 
 from mazetool import Scratch, fixture, run
+from time_limits import stop, wait_within
 
 SANITIZED = os.environ.get("MAZETOOL_SANITIZED") == "1"
 SMALL = "1 2\n0010 1000\n1 1 1 2\n"
@@ -142,8 +143,10 @@ class StandardStreams(unittest.TestCase):
             fifo = os.path.join(folder, "maze.fifo")
             os.mkfifo(fifo)
             writer = subprocess.Popen(["sh", "-c", 'printf "%s" "$1" > "$2"', "sh", SMALL, fifo])
+            # A writer whose reader never came would wait on the FIFO for ever.
+            self.addCleanup(stop, writer)
             result = run("check", fifo, timeout=20)
-            writer.wait(timeout=20)
+            wait_within(20, writer)
             self.assertEqual((result.status, result.err), (0, ""))
             self.assertEqual(result.out, "%s: note: reaches goal (1, 2) from start (1, 1) in 1 step\n"
                              "%s: %s\n" % (fifo, fifo, PERFECT))
@@ -194,6 +197,12 @@ class OddInputs(unittest.TestCase):
                 stop = threading.Event()
                 stdin = endless(start, chunk * 65536, stop) if chunk else None
                 try:
+                    # Address space, which no load changes. check keeps what it
+                    # reads from a pipe to place its faults, so endless input
+                    # takes it to 264 MiB here (the 256 MiB it reads, kept in
+                    # 1 MiB blocks); the drawing reader holds the drawing, 102
+                    # MiB; the rest need 7 MiB. 600 MiB is that copy, the
+                    # largest grid (64 MiB), and room for the allocator.
                     result = run(*[a.replace("{}", folder) for a in args], stdin=stdin,
                                  memory=600 << 20, timeout=60)
                 finally:

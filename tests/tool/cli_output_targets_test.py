@@ -14,7 +14,8 @@ import threading
 import time
 import unittest
 
-from mazetool import SANITIZED, Scratch, run
+from mazetool import Scratch, run
+from time_limits import run_within, sanitized, stop, wait_within
 
 MAZETOOL = os.environ["MAZETOOL_BIN"]
 GEN = ["gen", 2, 3, "--seed", 1]
@@ -47,8 +48,7 @@ def describe(folder):
 
 
 def shell_writes(source, target, cwd):
-    done = subprocess.run(["sh", "-c", 'cat "$0" > "$1"', source, target], cwd=cwd, capture_output=True,
-                          timeout=30)
+    done = run_within(30, ["sh", "-c", 'cat "$0" > "$1"', source, target], cwd=cwd, capture_output=True)
     return done.returncode
 
 
@@ -167,8 +167,7 @@ class OutputTargets(unittest.TestCase):
                     # Between two other writers of the same file.
                     out = scratch.path("out")
                     script = '{ echo H; "$0" gen 2 3 --seed 1 -o "$2"; echo F; } > "$1"'
-                    done = subprocess.run(["sh", "-c", script, MAZETOOL, out, name], capture_output=True,
-                                          timeout=60)
+                    done = run_within(sanitized(60), ["sh", "-c", script, MAZETOOL, out, name], capture_output=True)
                     self.assertEqual(done.returncode, 0, done.stderr)
                     self.assertEqual(scratch.read("out"), "H\n" + self.maze + "F\n")
 
@@ -251,13 +250,14 @@ class SignalsLeaveNothing(unittest.TestCase):
                 scratch.write("out.maze", "old\n")
                 folder = os.path.realpath(scratch.path("."))
                 writer = subprocess.Popen(args, cwd=folder, stderr=subprocess.DEVNULL)
+                self.addCleanup(stop, writer)
                 # Signalled once its temporary is open: in the middle of the write.
-                deadline = time.monotonic() + 60 * (5 if SANITIZED else 1)
+                deadline = time.monotonic() + sanitized(60)
                 while not writing_into(writer.pid, folder) and writer.poll() is None:
                     self.assertLess(time.monotonic(), deadline, "the write never began")
                     time.sleep(0.002)
                 writer.send_signal(sig)
-                self.assertEqual(writer.wait(timeout=60), -sig)
+                self.assertEqual(wait_within(sanitized(60), writer), -sig)
                 self.assertEqual(scratch.names(), ["out.maze"])
                 self.assertEqual(scratch.read("out.maze"), "old\n")
 
@@ -267,9 +267,8 @@ class SignalsLeaveNothing(unittest.TestCase):
             resource.setrlimit(resource.RLIMIT_FSIZE, (1 << 20, 1 << 20))
         with Scratch() as scratch:
             scratch.write("out.maze", "old\n")
-            done = subprocess.run([MAZETOOL, "gen", "1000", "1000", "--seed", "3", "-o", "out.maze"],
-                                  cwd=scratch.path(""), preexec_fn=limit, capture_output=True,
-                                  timeout=60 * (5 if SANITIZED else 1))
+            done = run_within(sanitized(60), [MAZETOOL, "gen", "1000", "1000", "--seed", "3", "-o", "out.maze"],
+                              cwd=scratch.path(""), preexec_fn=limit, capture_output=True)
             self.assertEqual(done.returncode, -signal.SIGXFSZ, done.stderr)
             self.assertEqual(scratch.names(), ["out.maze"])
             self.assertEqual(scratch.read("out.maze"), "old\n")

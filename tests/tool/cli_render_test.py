@@ -7,13 +7,13 @@ import os
 import re
 import resource
 import signal
-import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
 from maze_text import drawn_sides, read_maze
-from mazetool import SANITIZED, SANITIZER_FACTOR, Scratch, fixture, run
+from mazetool import Scratch, fixture, run
 from pictures import svg_problems
+from time_limits import run_within, sanitized
 
 SVG = "{http://www.w3.org/2000/svg}"
 
@@ -289,9 +289,8 @@ class Formats(unittest.TestCase):
             with self.subTest(extension), Scratch() as scratch:
                 maze = scratch.write("m.maze", run("gen", 30, 40, "--seed", 1).out)
                 out = scratch.write("m." + extension, "old\n")
-                done = subprocess.run([os.environ["MAZETOOL_BIN"], "render", maze, "--solution", "--cell", "30", "-o",
-                                       out], capture_output=True, text=True, preexec_fn=limit,
-                                      timeout=60 * (SANITIZER_FACTOR if SANITIZED else 1))
+                done = run_within(sanitized(60), [os.environ["MAZETOOL_BIN"], "render", maze, "--solution", "--cell",
+                                                  "30", "-o", out], capture_output=True, text=True, preexec_fn=limit)
                 self.assertEqual((done.returncode, done.stderr), (2, "mazetool: cannot write '%s': File too large\n"
                                                                   % out))
                 self.assertEqual(scratch.read("m." + extension), "old\n")

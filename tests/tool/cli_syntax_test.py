@@ -3,10 +3,10 @@ the spellings that mean the same (--name=value, -oFILE, --), and messages
 that stay one line whatever bytes they quote."""
 
 import os
-import subprocess
 import unittest
 
 from mazetool import Scratch, choice_text, fixture, names, run, table
+from time_limits import run_within, sanitized
 
 # Every option of each command, and the default its help names (None: none).
 OPTIONS = {
@@ -66,7 +66,7 @@ SAME_FILE = [
 
 
 def run_bytes(*args):
-    done = subprocess.run([os.environ["MAZETOOL_BIN"], *args], capture_output=True, timeout=60)
+    done = run_within(sanitized(60), [os.environ["MAZETOOL_BIN"], *args], capture_output=True)
     return done.returncode, done.stdout, done.stderr
 
 

@@ -7,6 +7,8 @@ import resource
 import subprocess
 import tempfile
 
+import time_limits
+
 
 class Result:
     def __init__(self, status, out, err):
@@ -19,12 +21,11 @@ class Result:
         return "status %d\n--- stdout\n%s--- stderr\n%s" % (self.status, out, self.err)
 
 
-# How long one run may take before the test gives up on it. The sanitizer
-# build (Debug with AddressSanitizer, MAZETOOL_SANITIZED=1) runs the large
-# grids some 25 times slower than the plain one, so there every limit is
-# SANITIZER_FACTOR times as long.
-SANITIZER_FACTOR = 5
-SANITIZED = os.environ.get("MAZETOOL_SANITIZED") == "1"
+# The sanitizer build (Debug with AddressSanitizer, MAZETOOL_SANITIZED=1)
+# runs the large grids some 25 times slower than the plain one; the limit on
+# one run is a limit on a hang, time_limits.SANITIZER_FACTOR times as long
+# there.
+SANITIZED = time_limits.SANITIZED
 
 
 def run(*args, timeout=60, input=None, stdin=None, stdout=subprocess.PIPE, binary=False,
@@ -32,16 +33,15 @@ def run(*args, timeout=60, input=None, stdin=None, stdout=subprocess.PIPE, binar
     """Runs mazetool with `args`. `input` is sent on its standard input (or
     `stdin` is a file it reads), `stdout` may be a file to write to; with
     `binary` the output is bytes; `memory` limits its address space (bytes);
-    it runs in `cwd` when given; it gives up after `timeout` seconds (see
-    SANITIZER_FACTOR)."""
+    it runs in `cwd` when given; a run longer than `timeout` seconds
+    (time_limits.sanitized) fails the test."""
     limit = None
     if memory is not None:
         def limit():
             resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
-    done = subprocess.run([os.environ["MAZETOOL_BIN"], *map(str, args)], input=input, stdin=stdin,
-                          stdout=stdout, stderr=subprocess.PIPE, text=not binary,
-                          timeout=timeout * (SANITIZER_FACTOR if SANITIZED else 1),
-                          preexec_fn=limit, cwd=cwd)
+    done = time_limits.run_within(time_limits.sanitized(timeout), [os.environ["MAZETOOL_BIN"], *map(str, args)],
+                                  input=input, stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                                  text=not binary, preexec_fn=limit, cwd=cwd)
     err = done.stderr.decode(errors="replace") if binary else done.stderr
     return Result(done.returncode, done.stdout, err)
 

@@ -5,17 +5,17 @@ side of the grid, every cell centre and the markers against what the maze
 file says should be there."""
 
 import os
-import subprocess
 
 from maze_text import drawn_sides
 from png_pixels import read_png, read_ppm
+from time_limits import run_within
 
 CONSUMER_TIMEOUT = 300  # seconds; rsvg-convert takes some 20 s on a 4000 x 4000 maze
 
 
 def consume(*args):
     """Runs one of the consumers; returns (status, stderr)."""
-    done = subprocess.run([str(a) for a in args], capture_output=True, text=True, timeout=CONSUMER_TIMEOUT)
+    done = run_within(CONSUMER_TIMEOUT, [str(a) for a in args], capture_output=True, text=True)
     return done.returncode, done.stderr
 
 
@@ -42,8 +42,7 @@ def pdf_pages(path, scratch, dpi=96):
 
 def pdf_info(path):
     """pdfinfo's fields, by name."""
-    done = subprocess.run([os.environ["PDFINFO"], path], capture_output=True, text=True,
-                          timeout=CONSUMER_TIMEOUT)
+    done = run_within(CONSUMER_TIMEOUT, [os.environ["PDFINFO"], path], capture_output=True, text=True)
     if done.returncode != 0:
         raise AssertionError("pdfinfo %s: %s" % (path, done.stderr))
     fields = {}
@@ -54,8 +53,8 @@ def pdf_info(path):
 
 
 def pdf_text(path, page):
-    done = subprocess.run([os.environ["PDFTOTEXT"], "-f", str(page), "-l", str(page), path, "-"], capture_output=True,
-                          timeout=CONSUMER_TIMEOUT)
+    done = run_within(CONSUMER_TIMEOUT, [os.environ["PDFTOTEXT"], "-f", str(page), "-l", str(page), path, "-"],
+                      capture_output=True)
     if done.returncode != 0:
         raise AssertionError("pdftotext %s: %s" % (path, done.stderr))
     return done.stdout.decode()

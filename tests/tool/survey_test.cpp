@@ -112,7 +112,7 @@ TEST(Survey, CountsThePartsAsASearchWould)
                     wallOf(maze.cells[0][cell], side) = (next() & 15U) < wallsIn16 ? 1 : 0;
             }
             SCOPED_TRACE(::testing::Message() << rows << " x " << cols << ", walls " << wallsIn16 << "/16");
-            const CellIndex start = static_cast<CellIndex>(next() % grid.size());
+            const auto start = static_cast<CellIndex>(next() % grid.size());
             std::uint64_t startPart = 0;
             const std::uint64_t parts = partsBySearch(maze, start, startPart);
             const Survey found = survey(maze, start);

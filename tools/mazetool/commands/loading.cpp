@@ -29,6 +29,7 @@ const std::string& memoryUse()
 std::string formList(const std::vector<const MazeForm*>& forms)
 {
     std::vector<std::string> nouns;
+    nouns.reserve(forms.size());
     for (const MazeForm* form : forms)
         nouns.emplace_back(form->noun);
     return wordList(nouns, " or ");

@@ -166,7 +166,7 @@ bool Parser::readFirstLine(std::string_view line)
     post_ = line[0];
     // The first line sets the widths, in characters: one that is no ASCII
     // is told before it could mislead them.
-    if (const auto wide = std::find_if(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+    if (const auto* const wide = std::find_if(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
         wide != line.end()) {
         const auto at = static_cast<std::size_t>(wide - line.begin());
         return fail(1, static_cast<std::int64_t>(at) + 1,
