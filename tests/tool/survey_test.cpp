@@ -115,10 +115,12 @@ TEST(Survey, CountsThePartsAsASearchWould)
             const auto start = static_cast<CellIndex>(next() % grid.size());
             std::uint64_t startPart = 0;
             const std::uint64_t parts = partsBySearch(maze, start, startPart);
-            const Survey found = survey(maze, start);
+            const Survey found = survey(maze);
             EXPECT_EQ(found.parts, parts);
             EXPECT_EQ(found.loops + grid.size(), linksOf(maze) + parts);
-            EXPECT_EQ(found.startPartSize, startPart);
+            std::uint64_t counted = 0;
+            EXPECT_EQ(countParts(maze, start, counted), parts);
+            EXPECT_EQ(counted, startPart);
         }
     }
 }

@@ -73,9 +73,7 @@ struct CheckContext {
     const Grid grid;
     bool startInside = false;
     bool goalInside = false;
-    // The search from the start, as far as the checks need it (to the goal,
-    // where every shared side agrees); null when the start is outside.
-    std::unique_ptr<ReachableCells> fromStart;
+    std::unique_ptr<ReachableCells> fromStart; // null when the start is outside
     Survey survey;
     CellIndex unreachable = 0; // cells a token cannot reach from the start
     const RuleSet* rules = nullptr; // the rules asked for, if any

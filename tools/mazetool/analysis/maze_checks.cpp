@@ -183,18 +183,9 @@ CheckContext::CheckContext(const Maze& checked, const MazeSource& from, std::siz
     , startInside(inGrid(checked, checked.startRow, checked.startCol))
     , goalInside(inGrid(checked, checked.goalRow, checked.goalCol))
 {
-    const CellIndex start = startInside ? grid.index(maze.startRow - 1, maze.startCol - 1) : noStart;
-    survey = ::survey(maze, start, listed);
+    if (startInside)
+        fromStart = std::make_unique<ReachableCells>(maze, grid.index(maze.startRow - 1, maze.startCol - 1));
+    survey = ::survey(maze, fromStart.get(), listed);
     rules = chosen;
-    unreachable = grid.size();
-    if (!startInside)
-        return;
-    // Where every shared side agrees a token goes both ways or neither, so
-    // it reaches its part of the grid, which the survey counted: the search
-    // need go no further than the goal. Otherwise it must find every cell.
-    const bool agree = survey.disagreementCount == 0;
-    const CellIndex goal
-        = goalInside && agree ? grid.index(maze.goalRow - 1, maze.goalCol - 1) : ReachableCells::everything;
-    fromStart = std::make_unique<ReachableCells>(maze, start, goal);
-    unreachable = grid.size() - (agree ? static_cast<CellIndex>(survey.startPartSize) : fromStart->reachedCount());
+    unreachable = fromStart != nullptr ? grid.size() - fromStart->reachedCount() : grid.size();
 }

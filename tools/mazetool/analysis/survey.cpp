@@ -116,56 +116,109 @@ private:
     std::uint64_t parts_ = 0;
 };
 
-// The copies and the border of one row's cells.
+// The disagreements of row `r`, in reading order (east, then south, of each
+// cell), for a row where the fast count found some.
+void listDisagreements(const Maze& maze, int r, std::size_t listed, Survey& found)
+{
+    const Cell* row = maze.cells[r];
+    const Cell* below = r + 1 < maze.rows ? maze.cells[r + 1] : nullptr;
+    const auto first = static_cast<CellIndex>(static_cast<std::uint64_t>(r) * static_cast<std::uint64_t>(maze.cols));
+    for (int c = 0; c < maze.cols; ++c) {
+        auto shared = [&](Side side, unsigned char mine, unsigned char theirs) {
+            if ((mine != 0) != (theirs != 0) && found.disagreementCount++ < listed)
+                found.disagreements.push_back({ first + static_cast<CellIndex>(c), side, theirs != 0 });
+        };
+        if (c + 1 < maze.cols)
+            shared(east, row[c].east, row[c + 1].west);
+        if (below != nullptr)
+            shared(south, row[c].south, below[c].north);
+    }
+}
+
+// The open sides of row `r` on the outer border, each side's in order
+// along it.
+void listBorderGaps(const Maze& maze, int r, Survey& found)
+{
+    const Cell* row = maze.cells[r];
+    const int cols = maze.cols;
+    const auto first = static_cast<CellIndex>(static_cast<std::uint64_t>(r) * static_cast<std::uint64_t>(cols));
+    for (int c = 0; c < cols && r == 0; ++c) {
+        if (row[c].north == 0)
+            found.borderGaps.push_back({ first + static_cast<CellIndex>(c), north });
+    }
+    for (int c = 0; c < cols && r == maze.rows - 1; ++c) {
+        if (row[c].south == 0)
+            found.borderGaps.push_back({ first + static_cast<CellIndex>(c), south });
+    }
+    if (row[0].west == 0)
+        found.borderGaps.push_back({ first, west });
+    if (row[cols - 1].east == 0)
+        found.borderGaps.push_back({ first + static_cast<CellIndex>(cols) - 1, east });
+}
+
+// The copies and the border of one row's cells. The shared sides are
+// counted without a branch on their walls (a link where either copy is
+// open: a wall in both is 1 & 1); only a row where some copies differ is
+// gone over again to list them.
 void surveyRow(const Maze& maze, int r, std::size_t listed, Survey& found)
 {
-    const Cell* block = cellBlock(maze);
+    const Cell* row = maze.cells[r];
+    const Cell* below = r + 1 < maze.rows ? maze.cells[r + 1] : nullptr;
     const int cols = maze.cols;
-    auto cell = static_cast<CellIndex>(static_cast<std::uint64_t>(r) * static_cast<std::uint64_t>(cols));
-    for (int c = 0; c < cols; ++c, ++cell) {
-        const Cell& walls = block[cell];
-        if (r == 0 && walls.north == 0)
-            found.borderGaps.push_back({ cell, north });
-        // Each shared side once, from the cell before it.
-        auto shared = [&](Side side, unsigned char mine, unsigned char theirs) {
-            found.links += static_cast<unsigned>(mine == 0) | static_cast<unsigned>(theirs == 0);
-            if ((mine != 0) != (theirs != 0) && found.disagreementCount++ < listed)
-                found.disagreements.push_back({ cell, side, theirs != 0 });
-        };
-        if (c == cols - 1) {
-            if (walls.east == 0)
-                found.borderGaps.push_back({ cell, east });
-        } else {
-            shared(east, walls.east, block[cell + 1].west);
-        }
-        if (r == maze.rows - 1) {
-            if (walls.south == 0)
-                found.borderGaps.push_back({ cell, south });
-        } else {
-            shared(south, walls.south, block[cell + static_cast<CellIndex>(cols)].north);
-        }
-        if (c == 0 && walls.west == 0)
-            found.borderGaps.push_back({ cell, west });
+    std::uint64_t walled = 0; // shared sides with both copies walls
+    std::uint64_t shared = 0;
+    unsigned differ = 0;
+    for (int c = 0; c + 1 < cols; ++c) {
+        const unsigned mine = row[c].east;
+        const unsigned theirs = row[c + 1].west;
+        walled += mine & theirs;
+        differ |= mine ^ theirs;
     }
+    shared += static_cast<std::uint64_t>(cols - 1);
+    if (below != nullptr) {
+        for (int c = 0; c < cols; ++c) {
+            const unsigned mine = row[c].south;
+            const unsigned theirs = below[c].north;
+            walled += mine & theirs;
+            differ |= mine ^ theirs;
+        }
+        shared += static_cast<std::uint64_t>(cols);
+    }
+    found.links += shared - walled;
+    if (differ != 0)
+        listDisagreements(maze, r, listed, found);
+    listBorderGaps(maze, r, found);
 }
 
 } // namespace
 
-Survey survey(const Maze& maze, CellIndex start, std::size_t listed)
+std::uint64_t countParts(const Maze& maze, CellIndex start, std::uint64_t& startPart)
+{
+    const Grid grid(maze);
+    const int startRow = start < grid.size() ? grid.rowOf(start) : -1;
+    const int startCol = start < grid.size() ? grid.colOf(start) : -1;
+    PartCounter parts(maze.cols);
+    for (int r = 0; r < maze.rows; ++r)
+        parts.addRow(maze.cells[r], r > 0 ? maze.cells[r - 1] : nullptr, r == startRow ? startCol : -1);
+    startPart = parts.startPartSize();
+    return parts.parts();
+}
+
+Survey survey(const Maze& maze, const ReachableCells* fromStart, std::size_t listed)
 {
     Survey found;
     const Grid grid(maze);
     if (grid.size() == 0)
         return found;
-    const int startRow = start != noStart ? grid.rowOf(start) : -1;
-    const int startCol = start != noStart ? grid.colOf(start) : -1;
-    PartCounter parts(maze.cols);
-    for (int r = 0; r < maze.rows; ++r) {
+    for (int r = 0; r < maze.rows; ++r)
         surveyRow(maze, r, listed, found);
-        parts.addRow(maze.cells[r], r > 0 ? maze.cells[r - 1] : nullptr, r == startRow ? startCol : -1);
-    }
-    found.parts = parts.parts();
-    found.startPartSize = parts.startPartSize();
+    // With every shared side agreeing, a step is possible both ways or
+    // neither, so the search from the start has walked exactly the links;
+    // if it reached every cell, the grid is one part.
+    const bool onePart
+        = fromStart != nullptr && found.disagreementCount == 0 && fromStart->reachedCount() == grid.size();
+    std::uint64_t startPart = 0;
+    found.parts = onePart ? 1 : countParts(maze, grid.size(), startPart);
     found.loops = found.links + found.parts - grid.size();
     return found;
 }

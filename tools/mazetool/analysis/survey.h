@@ -5,6 +5,7 @@
 
 #include "maze/grid.h"
 #include "maze/maze.h"
+#include "tools/mazetool/analysis/reachable_cells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,14 +34,17 @@ struct Survey {
     std::uint64_t links = 0;
     std::uint64_t parts = 0;
     std::uint64_t loops = 0;
-    // The cells of the part the start lies in (0 without a start): where
-    // every shared side agrees, exactly the cells a token reaches from it.
-    std::uint64_t startPartSize = 0;
 };
 
-constexpr CellIndex noStart = ~CellIndex { 0 };
+// One pass over the cells, row by row. `fromStart`, when given, is the
+// search from the maze's start: where it reached every cell of a maze whose
+// shared sides all agree, the grid is one part; otherwise the parts are
+// counted in a raster scan of their own (countParts). At most `listed`
+// disagreements are kept, so a maze whose every side disagrees needs no
+// memory for them; all are counted.
+Survey survey(const Maze& maze, const ReachableCells* fromStart = nullptr, std::size_t listed = SIZE_MAX);
 
-// One raster scan of the grid. At most `listed` disagreements are kept, so
-// a maze whose every side disagrees needs no memory for them; all are
-// counted.
-Survey survey(const Maze& maze, CellIndex start = noStart, std::size_t listed = SIZE_MAX);
+// The connected parts of the grid, a side linking its cells where either
+// copy is open; and in `startPart` the cells of the part that holds `start`
+// (0 for a start outside the grid).
+std::uint64_t countParts(const Maze& maze, CellIndex start, std::uint64_t& startPart);
