@@ -49,10 +49,10 @@ WRONG = [
     (["3", "3", "--size"], "unknown option '--size'"),
     (["2", "2097152", "--algorithm", "wilson"],
      "wilson's walks on a 2 x 2097152 grid would take about 5.9e+12 steps, a time growing with the square of its"
-     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
+     " length; use --algorithm backtracker, or a grid at most about 45 times longer than wide"),
     (["20000", "2", "--algorithm", "wilson"],
      "wilson's walks on a 20000 x 2 grid would take about 5.3e+08 steps, a time growing with the square of its"
-     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
+     " length; use --algorithm backtracker, or a grid at most about 45 times longer than wide"),
 ]
 
 

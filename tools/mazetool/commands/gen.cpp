@@ -19,12 +19,24 @@ struct GenOptions {
     GridCount rows;
     GridCount cols;
     const Algorithm* algorithm = algorithms().front();
+    const GrowingTreePick* pick = nullptr; // growingTreePicks().front() when not given
     std::optional<std::uint64_t> seed;
     Fraction braid;
     CellNumber start { 1, 1 };
     std::optional<CellNumber> goal; // the bottom-right cell when not given
     std::string output;
 };
+
+// "--algorithm growing-tree": the algorithms --pick shapes.
+std::string pickAlgorithms()
+{
+    std::string names;
+    for (const Algorithm* algorithm : algorithms()) {
+        if (algorithm->takesPick)
+            names += std::string(names.empty() ? "--algorithm " : ", ") + algorithm->name;
+    }
+    return names;
+}
 
 // The checks that need more than one value.
 void checkOptions(const GenOptions& options)
@@ -35,6 +47,8 @@ void checkOptions(const GenOptions& options)
         throw UsageProblem(sizeProblemText(size, rows, cols));
     if (const std::string refusal = refusalOf(*options.algorithm, rows, cols); !refusal.empty())
         throw UsageProblem(refusal);
+    if (options.pick != nullptr && !options.algorithm->takesPick)
+        throw UsageProblem(std::string("--pick shapes ") + pickAlgorithms() + " only, not " + options.algorithm->name);
     const CellNumber goal = options.goal.value_or(CellNumber { rows, cols });
     for (const auto& [which, cell] : { std::pair { "start", options.start }, std::pair { "goal", goal } }) {
         if (!inGrid(cell.row, cell.col, rows, cols))
@@ -63,6 +77,9 @@ int runGen(const GenOptions& options, Stage stage)
     setMemoryUse("a " + sizeName(rows, cols) + " maze");
     const MazeFileHead head { rows, cols, static_cast<int>(options.start.row), static_cast<int>(options.start.col),
         static_cast<int>(goal.row), static_cast<int>(goal.col) };
+    CarveSettings settings;
+    if (options.pick != nullptr)
+        settings.pick = options.pick;
     Random random(seed);
     Output out;
     if (options.braid.value > 0) {
@@ -70,7 +87,7 @@ int runGen(const GenOptions& options, Stage stage)
         Maze maze;
         if (!maze.setSize(rows, cols))
             return fileError(noMemoryText(rows, cols));
-        carvePerfectMaze(maze, *options.algorithm, random);
+        carvePerfectMaze(maze, *options.algorithm, random, settings);
         braid(maze, options.braid.value, random);
         if (!out.open(options.output))
             return fileError(out.problem());
@@ -80,7 +97,7 @@ int runGen(const GenOptions& options, Stage stage)
         // A perfect maze goes from its carved sides to the file a row at a
         // time, without the cells' four bytes each.
         CarvedSides carved(rows, cols);
-        carvePerfect(carved, *options.algorithm, random);
+        carvePerfect(carved, *options.algorithm, random, settings);
         if (!out.open(options.output))
             return fileError(out.problem());
         std::vector<Cell> row(static_cast<std::size_t>(cols));
@@ -95,6 +112,15 @@ int runGen(const GenOptions& options, Stage stage)
     if (!out.close())
         return fileError(out.problem());
     return statusGood;
+}
+
+// "how growing-tree picks the cell it grows from: mixed ..., newest ..."
+std::string pickHelp()
+{
+    std::string help = "how " + pickAlgorithms().substr(std::string("--algorithm ").size()) + " picks the cell to grow from:";
+    for (const GrowingTreePick* pick : growingTreePicks())
+        help += std::string(pick == growingTreePicks().front() ? " " : "; ") + pick->name + ", " + pick->description;
+    return help;
 }
 
 // "how to carve: backtracker long winding corridors, kruskal ..."
@@ -122,6 +148,8 @@ const Subcommand& genCommand()
             },
             {
                 choiceOption("algorithm", "NAME", algorithmHelp(), &GenOptions::algorithm, algorithms()),
+                choiceOption("pick", "RULE", pickHelp(), &GenOptions::pick, growingTreePicks(),
+                    growingTreePicks().front()->name),
                 option("seed", 0, "N", "the same seed makes the same file on every machine", &GenOptions::seed,
                     "drawn at random and told on stderr"),
                 option("braid", 0, "P", "open the fraction P of the dead ends into loops", &GenOptions::braid),

@@ -68,6 +68,26 @@ private:
     std::uint64_t state_ = 0;
 };
 
+// Single random bits, 64 from each draw, lowest first: the carvers that
+// toss a coin at every cell need no more. A local value, so that the bits
+// stay in a register while the carver stores into its arrays.
+struct CoinFlips {
+    std::uint64_t bits = 0;
+    unsigned left = 0;
+
+    unsigned flip(Random& random)
+    {
+        if (left == 0) {
+            bits = random.next();
+            left = 64;
+        }
+        const auto coin = static_cast<unsigned>(bits & 1U);
+        bits >>= 1U;
+        --left;
+        return coin;
+    }
+};
+
 // Shuffles items[0..count) in place (Fisher-Yates with Random::below).
 // The draws do not depend on the items, so each is made `ahead` swaps
 // before it is used and the item it names is fetched meanwhile: in a large
