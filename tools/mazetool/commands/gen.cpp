@@ -117,7 +117,8 @@ int runGen(const GenOptions& options, Stage stage)
 // "how growing-tree picks the cell it grows from: mixed ..., newest ..."
 std::string pickHelp()
 {
-    std::string help = "how " + pickAlgorithms().substr(std::string("--algorithm ").size()) + " picks the cell to grow from:";
+    std::string help
+        = "how " + pickAlgorithms().substr(std::string("--algorithm ").size()) + " picks the cell to grow from:";
     for (const GrowingTreePick* pick : growingTreePicks())
         help += std::string(pick == growingTreePicks().front() ? " " : "; ") + pick->name + ", " + pick->description;
     return help;

@@ -53,8 +53,7 @@ void carveDivision(CarvedSides& carved, Random& sharedRandom, const CarveSetting
     while (!waiting.empty()) {
         const Chamber chamber = waiting.back();
         waiting.pop_back();
-        const bool across
-            = chamber.cols < chamber.rows || (chamber.cols == chamber.rows && coins.flip(random) != 0);
+        const bool across = chamber.cols < chamber.rows || (chamber.cols == chamber.rows && coins.flip(random) != 0);
         if (across) {
             // A wall under the first `above` rows, its gap `gap` cells in.
             const int above = 1 + static_cast<int>(random.below(static_cast<std::uint64_t>(chamber.rows - 1)));
