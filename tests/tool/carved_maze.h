@@ -103,8 +103,8 @@ public:
             const CellIndex cell = queue[next];
             const int r = static_cast<int>(cell) / cols();
             const int c = static_cast<int>(cell) % cols();
-            const CellIndex across[4] = { cell - static_cast<CellIndex>(cols()), cell + 1,
-                cell + static_cast<CellIndex>(cols()), cell - 1 };
+            const CellIndex across[4]
+                = { cell - static_cast<CellIndex>(cols()), cell + 1, cell + static_cast<CellIndex>(cols()), cell - 1 };
             for (Side side : allSides) {
                 if (open(r, c, side) && distance[across[side]] < 0) {
                     distance[across[side]] = distance[cell] + 1;

@@ -8,7 +8,7 @@ import unittest
 
 from mazetool import fixture, run
 
-COMMANDS = ["gen", "check", "convert", "solve", "render", "help", "version"]
+COMMANDS = ["gen", "check", "convert", "solve", "render", "stats", "help", "version"]
 
 # command and arguments, the message after "mazetool: " on stderr (status 2,
 # followed by the command's usage line)

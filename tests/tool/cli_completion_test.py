@@ -14,7 +14,7 @@ SCRIPT = os.environ["MAZETOOL_COMPLETION"]
 # that start with the word.
 CASES = [
     (["g"], ["gen"]),
-    ([""], ["gen", "check", "convert", "solve", "render", "help", "version"]),
+    ([""], ["gen", "check", "convert", "solve", "render", "stats", "help", "version"]),
     (["c"], ["check", "convert"]),
     (["-"], ["-h", "--help", "--version"]),
     (["--v"], ["--version"]),
@@ -37,7 +37,7 @@ CASES = [
     (["render", "x", "--so"], ["--solution"]),
     (["render", "--solution", "ma"], "FILES"),  # a flag takes no value
     (["render", "x", "--cell", ""], []),
-    (["help", "s"], ["solve"]),
+    (["help", "s"], ["solve", "stats"]),
     (["frob", ""], []),
 ]
 

@@ -1,6 +1,7 @@
 """mazetool gen: perfect, enclosed, consistent mazes by every algorithm, the
 same bytes for the same seed, and braiding that opens dead ends into loops."""
 
+import json
 import os
 import re
 import subprocess
@@ -47,6 +48,21 @@ WRONG = [
     (["3", "3", "--start", "1", "-h"], "--start needs a row and a column, each a whole number from 1 to 4194304, not '-h'"),
     (["3", "3", "--goal", "1"], "option --goal needs 2 values (R C)"),
     (["3", "3", "--size"], "unknown option '--size'"),
+    (["5", "5", "--pick", "newest"], "--pick shapes --algorithm growing-tree only, not backtracker"),
+    (["5", "5", "--algorithm", "growing-tree", "--pick", "last"],
+     "--pick needs %s, not 'last'" % choice_text(names(table("picks")))),
+    (["5", "5", "--tries", "0"], "--tries needs a whole number from 1 to 1000000, not '0'"),
+    (["5", "5", "--tries", "1000001"], "--tries needs a whole number from 1 to 1000000, not '1000001'"),
+    (["5", "5", "--prefer", "shortest"], "--prefer needs longest-solution or most-dead-ends, not 'shortest'"),
+    # Past its bounds the covering walk points at wilson where wilson makes
+    # the grid, else at the default.
+    (["2", "20000", "--algorithm", "aldous-broder"],
+     "aldous-broder's walk on a 2 x 20000 grid would take about 9.4e+08 steps, more than 256 a cell; use"
+     " --algorithm backtracker, or a grid at most about 50 times longer than wide"),
+    (["8000", "2", "--algorithm", "aldous-broder"],
+     "aldous-broder's walk on a 8000 x 2 grid would take about 1.5e+08 steps, more than 256 a cell; use"
+     " --algorithm wilson, which makes every maze equally likely too, or a grid at most about 50 times longer"
+     " than wide"),
     (["2", "2097152", "--algorithm", "wilson"],
      "wilson's walks on a 2 x 2097152 grid would take about 5.9e+12 steps, a time growing with the square of its"
      " length; use --algorithm backtracker, or a grid at most about 45 times longer than wide"),
@@ -54,6 +70,14 @@ WRONG = [
      "wilson's walks on a 20000 x 2 grid would take about 5.3e+08 steps, a time growing with the square of its"
      " length; use --algorithm backtracker, or a grid at most about 45 times longer than wide"),
 ]
+
+
+def picks_of(algorithm):
+    """The --pick words to try an algorithm with: each pick of a row that
+    takes one, else none."""
+    if "pick" in dict(table("algorithms"))[algorithm]:
+        return [["--pick", pick] for pick in names(table("picks"))]
+    return [[]]
 
 
 def dead_ends(text):
@@ -64,16 +88,20 @@ class Generate(unittest.TestCase):
     def test_every_algorithm_makes_a_perfect_enclosed_consistent_maze(self):
         with Scratch() as scratch:
             for algorithm in names(table("algorithms"), "perfect"):
-                for seed in (0, 7, 2**64 - 1):
-                    for rows, cols in ((1, 1), (1, 9), (9, 1), (12, 17)):
-                        with self.subTest(algorithm=algorithm, seed=seed, size=(rows, cols)):
-                            path = scratch.path("m.maze")
-                            made = run("gen", rows, cols, "--algorithm", algorithm, "--seed", seed, "-o", path)
-                            self.assertEqual((made.status, made.out, made.err), (0, "", ""))
-                            checked = run("check", path)
-                            expected = r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n{0}: {3}\n\Z"
-                            self.assertRegex(checked.out, expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
-                            self.assertEqual(checked.status, 0)
+                for pick in picks_of(algorithm):
+                    for seed in (0, 7, 2**64 - 1):
+                        for rows, cols in ((1, 1), (1, 9), (9, 1), (12, 17)):
+                            with self.subTest(algorithm=algorithm, pick=pick, seed=seed, size=(rows, cols)):
+                                path = scratch.path("m.maze")
+                                made = run("gen", rows, cols, "--algorithm", algorithm, *pick, "--seed", seed,
+                                           "-o", path)
+                                self.assertEqual((made.status, made.out, made.err), (0, "", ""))
+                                checked = run("check", path)
+                                expected = (r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n"
+                                            r"{0}: {3}\n\Z")
+                                self.assertRegex(checked.out,
+                                                 expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
+                                self.assertEqual(checked.status, 0)
 
     def test_wilson_makes_the_one_maze_of_the_longest_line_of_cells(self):
         with Scratch() as scratch:
@@ -118,6 +146,30 @@ class Generate(unittest.TestCase):
                     self.assertEqual(checked.status, 0, checked)
                     loops = int(re.search(r"not a perfect maze: (\d+) loops, 0 cells unreachable", checked.out).group(1))
                     self.assertGreater(loops, 0)
+
+    def test_tries_keep_the_best_and_tell_its_seed(self):
+        stats = {}
+
+        def measure(args, key):
+            text = run("gen", *args).out
+            return text, json.loads(run("stats", "-", "--format", "json", input=text).out)[key]
+
+        for prefer, key, extra in (("longest-solution", "solution_length", []),
+                                   ("most-dead-ends", "dead_ends", ["--braid", 0.3])):
+            for first, tries in ((9, 6), (2**64 - 2, 4)):
+                with self.subTest(prefer=prefer, first=first):
+                    shape = [15, 15, "--algorithm", "kruskal"] + extra
+                    made = run("gen", *shape, "--seed", first, "--tries", tries, "--prefer", prefer)
+                    self.assertEqual(made.status, 0)
+                    won, score = re.fullmatch(r"mazetool gen: seed (\d+) won %d tries by %s \((\d+)\)\n"
+                                              % (tries, prefer), made.err).groups()
+                    seeds = [(first + i) % 2**64 for i in range(tries)]
+                    for seed in seeds:
+                        stats[seed] = measure(shape + ["--seed", seed], key)
+                    best = max(stats[seed][1] for seed in seeds)
+                    first_best = next(seed for seed in seeds if stats[seed][1] == best)
+                    self.assertEqual((int(won), int(score)), (first_best, best))
+                    self.assertEqual(made.out, stats[first_best][0])
 
     def test_loader_reads_it_through_a_pipe(self):
         command = '"$0" check <("$0" gen 20 30 --seed 7)'

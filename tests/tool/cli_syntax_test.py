@@ -10,9 +10,9 @@ from mazetool import Scratch, choice_text, fixture, names, run, table
 
 # Every option of each command, and the default its help names (None: none).
 OPTIONS = {
-    "gen": [("--algorithm NAME", "backtracker"), ("--seed N", "drawn at random"),
+    "gen": [("--algorithm NAME", "backtracker"), ("--pick RULE", "mixed"), ("--seed N", "drawn at random"),
             ("--braid P", "0"), ("--start R C", "1 1"), ("--goal R C", "the bottom-right cell"),
-            ("-o, --output FILE", "standard output")],
+            ("--tries N", "1"), ("--prefer WHAT", "longest-solution"), ("-o, --output FILE", "standard output")],
     "check": [],
     "convert": [("--from FORM", "told from the content"), ("--to FORM", "maze"),
                 ("--start R C", "the input's, else the bottom-left cell"),
@@ -20,6 +20,7 @@ OPTIONS = {
     "solve": [("--format NAME", "cells"), ("-o, --output FILE", "standard output")],
     "render": [("-o, --output FILE", "standard output"), ("--solution", None),
                ("--cell PIXELS", "the longer side of the picture 800 pixels")],
+    "stats": [("--format NAME", "text"), ("-o, --output FILE", "standard output")],
     "help": [],
     "version": [],
 }

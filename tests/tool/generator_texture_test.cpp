@@ -188,7 +188,8 @@ TEST(Texture, GrowingTreeOldestSpreadsBreadthFirst)
             const std::vector<int> distance = maze.distancesFrom(first);
             bool straight = true;
             for (CellIndex cell = 0; cell < maze.cells() && straight; ++cell) {
-                const int across = std::abs(static_cast<int>(cell) / maze.cols() - static_cast<int>(first) / maze.cols())
+                const int across
+                    = std::abs(static_cast<int>(cell) / maze.cols() - static_cast<int>(first) / maze.cols())
                     + std::abs(static_cast<int>(cell) % maze.cols() - static_cast<int>(first) % maze.cols());
                 straight = distance[cell] == across;
             }
@@ -264,7 +265,8 @@ TEST(Texture, GrowingTreeNewestIsTheBacktracker)
 TEST(Texture, PrimAndGrowingTreeRandomSpreadEvenly)
 {
     expectTexture(carving("prim"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 240; });
-    expectTexture(carving("growing-tree", "random"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 240; });
+    expectTexture(
+        carving("growing-tree", "random"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 240; });
     expectTexture(carving("prim"), 60, 60, [](const CarvedMaze& maze) { return deadEndShare(maze) > 0.33; });
 }
 

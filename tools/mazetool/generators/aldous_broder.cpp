@@ -39,7 +39,8 @@ double coverStepsEstimate(long long rows, long long cols)
 
 // The longest walk taken: 256 steps a cell admits every square up to the
 // largest grid (at 4096 x 4096 the walk takes about 140 a cell) and strips
-// up to about 100 times longer than wide; a grid whose whole walk is short
+// 50 times longer than wide at any size (90 at 10000 cells); a grid whose
+// whole walk is short
 // (under 2^27 steps, a fraction of a second) is made whatever its shape.
 constexpr double coverStepsPerCell = 256;
 constexpr double coverStepsAnyGrid = 1 << 27;
@@ -62,7 +63,7 @@ std::string aldousBroderRefusal(long long rows, long long cols)
         : defaultAlgorithmChoice();
     return "aldous-broder's walk on a " + std::to_string(rows) + " x " + std::to_string(cols)
         + " grid would take about " + estimate + " steps, more than " + std::to_string(int(coverStepsPerCell))
-        + " a cell; use " + instead + ", or a grid at most about 100 times longer than wide";
+        + " a cell; use " + instead + ", or a grid at most about 50 times longer than wide";
 }
 
 void carveOnlyTree(CarvedSides& carved)

@@ -31,7 +31,7 @@ void carveBinaryTree(CarvedSides& carved, Random& sharedRandom, const CarveSetti
 
 const Algorithm binaryTreeAlgorithm = {
     "binary-tree",
-    "every way runs down and right; the bottom row and right column are corridors",
+    "every way runs down and right, corridors along the bottom and right",
     carveBinaryTree,
     nullptr,
     true,

@@ -81,7 +81,7 @@ void carveDivision(CarvedSides& carved, Random& sharedRandom, const CarveSetting
 
 const Algorithm divisionAlgorithm = {
     "division",
-    "long straight walls, each with one gap, cutting the grid into rooms",
+    "long straight walls with one gap each, cutting the grid into rooms",
     carveDivision,
     nullptr,
     true,

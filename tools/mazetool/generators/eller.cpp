@@ -97,7 +97,7 @@ void carveEller(CarvedSides& carved, Random& sharedRandom, const CarveSettings& 
 
 const Algorithm ellerAlgorithm = {
     "eller",
-    "row by row: short runs across, the bottom row joined wherever it can be",
+    "row by row, short runs across, the bottom row joined up",
     carveEller,
     nullptr,
     true,

@@ -74,19 +74,19 @@ void carveGrowingTree(CarvedSides& carved, Random& sharedRandom, const CarveSett
 const std::vector<const GrowingTreePick*>& growingTreePicks()
 {
     static const GrowingTreePick mixed
-        = { "mixed", "the newest or a random one, by a coin: winding corridors with short branches", PickRule::mixed };
+        = { "mixed", "the newest or a random one by a coin, winding corridors with short branches", PickRule::mixed };
     static const GrowingTreePick newest
-        = { "newest", "the cell added last: long winding corridors, as backtracker", PickRule::newest };
-    static const GrowingTreePick random = { "random", "any of them: many short dead ends, as prim", PickRule::random };
+        = { "newest", "the cell added last, the backtracker's long winding corridors", PickRule::newest };
+    static const GrowingTreePick random = { "random", "any of them, short ways from the first cell", PickRule::random };
     static const GrowingTreePick oldest
-        = { "oldest", "the cell added first: straight corridors fanning out from the first cell", PickRule::oldest };
+        = { "oldest", "the cell added first, straight corridors fanning out from the first cell", PickRule::oldest };
     static const std::vector<const GrowingTreePick*> rows = { &mixed, &newest, &random, &oldest };
     return rows;
 }
 
 const Algorithm growingTreeAlgorithm = {
     "growing-tree",
-    "as --pick says: from winding corridors (newest) to many dead ends (random)",
+    "as --pick says, from winding corridors to many dead ends",
     carveGrowingTree,
     nullptr,
     true,

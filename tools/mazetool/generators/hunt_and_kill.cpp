@@ -67,7 +67,7 @@ void carveHuntAndKill(CarvedSides& carved, Random& sharedRandom, const CarveSett
 
 const Algorithm huntAndKillAlgorithm = {
     "hunt-and-kill",
-    "long winding corridors and few dead ends, with no trail kept",
+    "long winding corridors, few dead ends",
     carveHuntAndKill,
     nullptr,
     true,

@@ -66,7 +66,7 @@ void carvePrim(CarvedSides& carved, Random& sharedRandom, const CarveSettings& /
 
 const Algorithm primAlgorithm = {
     "prim",
-    "spreads evenly from one cell: many short dead ends",
+    "spreads evenly from one cell, many short dead ends",
     carvePrim,
     nullptr,
     true,

@@ -39,7 +39,7 @@ void carveSidewinder(CarvedSides& carved, Random& sharedRandom, const CarveSetti
 
 const Algorithm sidewinderAlgorithm = {
     "sidewinder",
-    "the top row is one corridor; every run of cells below opens up once",
+    "one corridor along the top, every run below it opens up once",
     carveSidewinder,
     nullptr,
     true,
