@@ -40,8 +40,8 @@ double coverStepsEstimate(long long rows, long long cols)
 // The longest walk taken: 256 steps a cell admits every square up to the
 // largest grid (at 4096 x 4096 the walk takes about 140 a cell) and strips
 // 50 times longer than wide at any size (90 at 10000 cells); a grid whose
-// whole walk is short
-// (under 2^27 steps, a fraction of a second) is made whatever its shape.
+// whole walk is short (under 2^27 steps, a fraction of a second) is made
+// whatever its shape.
 constexpr double coverStepsPerCell = 256;
 constexpr double coverStepsAnyGrid = 1 << 27;
 
