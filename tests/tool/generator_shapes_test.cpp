@@ -1,7 +1,8 @@
 // Every row of the algorithm table (each pick of a row that takes one)
 // makes a perfect maze on every shape, the long lines and the largest
 // square included, or refuses the shape up front pointing at an algorithm
-// that makes it; and one seed makes the same maze every time.
+// that makes it; one seed makes the same maze every time; and a row carver
+// written out row by row makes the maze the whole grid makes.
 #include "carved_maze.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,44 @@ TEST_P(CarvingShapes, OneSeedMakesOneMaze)
     EXPECT_NE(sides(first), sides(other));
 }
 
+// A row carver written out as it goes makes the cells the whole grid makes.
+class RowCarving : public testing::TestWithParam<Carving> {};
+
+std::vector<Carving> rowCarvings()
+{
+    std::vector<Carving> found;
+    for (const Carving& carving : everyCarving()) {
+        if (carving.algorithm->rowCarver != nullptr)
+            found.push_back(carving);
+    }
+    return found;
+}
+
+TEST_P(RowCarving, WrittenAsItGoesMakesTheSameCells)
+{
+    const Algorithm& algorithm = *GetParam().algorithm;
+    for (const Shape& shape : { Shape { 1, 1 }, Shape { 1, 30 }, Shape { 30, 1 }, Shape { 2, 2 }, Shape { 17, 23 } }) {
+        for (std::uint64_t seed : { 0ULL, 5ULL }) {
+            CarveSettings settings;
+            settings.pick = GetParam().pick;
+            CarvedSides whole(shape.rows, shape.cols);
+            Random wholeRandom(seed);
+            carvePerfect(whole, algorithm, wholeRandom, settings);
+            Random streamRandom(seed);
+            StreamedRows streamed(algorithm.rowCarver, shape.rows, shape.cols, streamRandom, settings);
+            std::vector<Cell> expected(static_cast<std::size_t>(shape.cols));
+            for (int r = 0; r < shape.rows; ++r) {
+                carvedRow(whole, r, expected.data());
+                const Cell* got = streamed.cellsOf(r);
+                ASSERT_EQ(std::memcmp(got, expected.data(), expected.size() * sizeof(Cell)), 0)
+                    << shape.rows << " x " << shape.cols << ", seed " << seed << ", row " << r;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, CarvingShapes, testing::ValuesIn(everyCarving()), carvingName);
+INSTANTIATE_TEST_SUITE_P(Table, RowCarving, testing::ValuesIn(rowCarvings()), carvingName);
 
 // The longest lines, the longest two-wide strips and the largest square:
 // each is made, a perfect maze, or refused in favour of an algorithm that

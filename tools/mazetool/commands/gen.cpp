@@ -189,6 +189,15 @@ int runGen(const GenOptions& options, Stage stage)
             return fileError(out.problem());
         writeMazeFile(
             head, [&maze](int row) -> const Cell* { return maze.cells[row]; }, out);
+    } else if (options.algorithm->rowCarver != nullptr) {
+        // Carved row by row: each row written once the next is carved,
+        // three rows held instead of the grid.
+        Random random(seed);
+        StreamedRows streamed(options.algorithm->rowCarver, head.rows, head.cols, random, settingsOf(options));
+        if (!out.open(options.output))
+            return fileError(out.problem());
+        writeMazeFile(
+            head, [&streamed](int r) { return streamed.cellsOf(r); }, out);
     } else {
         // A perfect maze goes from its carved sides to the file a row at a
         // time, without the cells' four bytes each.

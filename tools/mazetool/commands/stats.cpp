@@ -26,9 +26,8 @@ std::string number(std::uint64_t value)
 void writeText(const MazeStats& stats, Output& out)
 {
     std::string text;
-    auto line = [&text](const char* name, const std::string& value) {
-        text += std::string(name) + ": " + value + "\n";
-    };
+    auto line
+        = [&text](const char* name, const std::string& value) { text += std::string(name) + ": " + value + "\n"; };
     line("cells", number(stats.cells));
     line("dead ends", number(stats.deadEnds));
     line("junctions", number(stats.junctions));

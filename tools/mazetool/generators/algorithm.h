@@ -7,6 +7,7 @@
 #include "tools/mazetool/generators/carve_settings.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/random.h"
+#include "tools/mazetool/generators/row_carver.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct Algorithm {
     bool perfect = true; // every cell reachable, one way between any two
     bool uniform = false; // every perfect maze of the grid equally likely
     bool takesPick = false; // shaped by --pick (CarveSettings::pick)
+    // For an algorithm that carves row by row: its row carver, which makes
+    // the same maze as `carve` from the same draws. Null for the others.
+    RowCarverMaker rowCarver = nullptr;
 };
 
 // Every algorithm, the default (gen's, without --algorithm) first.

@@ -2,29 +2,53 @@
 // cell in the bottom row can only open east, one in the right column only
 // south. Every way therefore runs down and to the right into the
 // bottom-right corner, and the bottom row and the right column are each
-// one open corridor. One bit a cell and no search: the grid is written
-// once, in order.
+// one open corridor. One bit a cell and no search: a row at a time, each
+// final once carved.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 
 namespace {
 
-void carveBinaryTree(CarvedSides& carved, Random& sharedRandom, const CarveSettings& /*settings*/)
-{
-    Random random = sharedRandom;
-    CoinFlips coins;
-    unsigned char* bits = carved.bits.data();
-    const int rows = carved.rows;
-    const int cols = carved.cols;
-    for (int r = 0; r + 1 < rows; ++r, bits += cols) {
-        // A coin of 0 opens east (bit 1), of 1 south (bit 2).
-        for (int c = 0; c + 1 < cols; ++c)
-            bits[c] = static_cast<unsigned char>(CarvedSides::eastOpen << coins.flip(random));
-        bits[cols - 1] = CarvedSides::southOpen;
+class BinaryTreeRows : public RowCarver {
+public:
+    BinaryTreeRows(int rows, int cols)
+        : rows_(rows)
+        , cols_(cols)
+    {
     }
-    for (int c = 0; c + 1 < cols; ++c)
-        bits[c] = CarvedSides::eastOpen;
-    sharedRandom = random;
+
+    void carveRow(unsigned char* row, unsigned char* /*above*/, Random& sharedRandom) override
+    {
+        if (++r_ == rows_) {
+            for (int c = 0; c + 1 < cols_; ++c)
+                row[c] = CarvedSides::eastOpen;
+            return;
+        }
+        Random random = sharedRandom;
+        CoinFlips coins = coins_;
+        // A coin of 0 opens east (bit 1), of 1 south (bit 2).
+        for (int c = 0; c + 1 < cols_; ++c)
+            row[c] = static_cast<unsigned char>(CarvedSides::eastOpen << coins.flip(random));
+        row[cols_ - 1] = CarvedSides::southOpen;
+        coins_ = coins;
+        sharedRandom = random;
+    }
+
+private:
+    int rows_ = 0;
+    int cols_ = 0;
+    int r_ = 0; // rows carved
+    CoinFlips coins_;
+};
+
+std::unique_ptr<RowCarver> binaryTreeRows(int rows, int cols, const CarveSettings& /*settings*/)
+{
+    return std::make_unique<BinaryTreeRows>(rows, cols);
+}
+
+void carveBinaryTree(CarvedSides& carved, Random& random, const CarveSettings& settings)
+{
+    carveByRows(carved, *binaryTreeRows(carved.rows, carved.cols, settings), random);
 }
 
 } // namespace
@@ -37,4 +61,5 @@ const Algorithm binaryTreeAlgorithm = {
     true,
     false,
     false,
+    binaryTreeRows,
 };

@@ -26,13 +26,19 @@ constexpr CellsByOpenSides cellsByOpenSides;
 
 void carvedRow(const CarvedSides& carved, int r, Cell* row)
 {
-    static_assert(CarvedSides::eastOpen == 1 && CarvedSides::southOpen == 2, "the table's low bits");
     const auto cols = static_cast<std::size_t>(carved.cols);
     const unsigned char* bits = carved.bits.data() + static_cast<std::size_t>(r) * cols;
+    carvedRowCells(bits, r > 0 ? bits - cols : nullptr, carved.cols, row);
+}
+
+void carvedRowCells(const unsigned char* bits, const unsigned char* aboveRow, int rowLength, Cell* row)
+{
+    static_assert(CarvedSides::eastOpen == 1 && CarvedSides::southOpen == 2, "the table's low bits");
+    const auto cols = static_cast<std::size_t>(rowLength);
     // The row above, or for the top row the row itself with its south sides
     // masked off: no north side of the top row is open.
-    const unsigned char* above = r > 0 ? bits - cols : bits;
-    const unsigned northMask = r > 0 ? CarvedSides::southOpen : 0;
+    const unsigned char* above = aboveRow != nullptr ? aboveRow : bits;
+    const unsigned northMask = aboveRow != nullptr ? CarvedSides::southOpen : 0;
     unsigned west = 0; // the west neighbour's east side, shifted to bit 2; none for column 0
     for (std::size_t c = 0; c < cols; ++c) {
         const unsigned own = bits[c] & 3U;

@@ -65,32 +65,54 @@ private:
     std::vector<std::uint32_t> east_;
 };
 
-void carveEller(CarvedSides& carved, Random& sharedRandom, const CarveSettings& /*settings*/)
-{
-    Random random = sharedRandom;
-    CoinFlips coins;
-    const int rows = carved.rows;
-    const auto cols = static_cast<std::uint32_t>(carved.cols);
-    RowSets sets(carved.cols);
-    unsigned char* row = carved.bits.data();
-    for (int r = 0; r < rows; ++r, row += cols) {
-        const bool bottom = r + 1 == rows;
-        for (std::uint32_t c = 0; c + 1 < cols; ++c) {
-            if ((bottom || coins.flip(random) != 0) && !sets.together(c)) {
-                sets.join(c);
+class EllerRows : public RowCarver {
+public:
+    EllerRows(int rows, int cols)
+        : rows_(rows)
+        , cols_(static_cast<std::uint32_t>(cols))
+        , sets_(cols)
+    {
+    }
+
+    void carveRow(unsigned char* row, unsigned char* /*above*/, Random& sharedRandom) override
+    {
+        Random random = sharedRandom;
+        CoinFlips coins = coins_;
+        const bool bottom = ++r_ == rows_;
+        for (std::uint32_t c = 0; c + 1 < cols_; ++c) {
+            if ((bottom || coins.flip(random) != 0) && !sets_.together(c)) {
+                sets_.join(c);
                 row[c] |= CarvedSides::eastOpen;
             }
         }
-        if (bottom)
-            break;
-        for (std::uint32_t c = 0; c < cols; ++c) {
-            if (coins.flip(random) != 0 && !sets.alone(c))
-                sets.leave(c);
-            else
-                row[c] |= CarvedSides::southOpen;
+        if (!bottom) {
+            for (std::uint32_t c = 0; c < cols_; ++c) {
+                if (coins.flip(random) != 0 && !sets_.alone(c))
+                    sets_.leave(c);
+                else
+                    row[c] |= CarvedSides::southOpen;
+            }
         }
+        coins_ = coins;
+        sharedRandom = random;
     }
-    sharedRandom = random;
+
+private:
+    int rows_ = 0;
+    std::uint32_t cols_ = 0;
+    int r_ = 0; // rows carved
+    RowSets sets_;
+    CoinFlips coins_;
+};
+
+std::unique_ptr<RowCarver> ellerRows(int rows, int cols, const CarveSettings& /*settings*/)
+{
+    return std::make_unique<EllerRows>(rows, cols);
+}
+
+void carveEller(CarvedSides& carved, Random& random, const CarveSettings& settings)
+{
+    carveByRows(carved, *ellerRows(carved.rows, carved.cols, settings), random);
 }
 
 } // namespace
@@ -103,4 +125,5 @@ const Algorithm ellerAlgorithm = {
     true,
     false,
     false,
+    ellerRows,
 };
