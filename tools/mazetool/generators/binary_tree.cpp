@@ -6,6 +6,9 @@
 // final once carved.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
+#include "tools/mazetool/generators/coin_bytes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,14 +27,13 @@ public:
                 row[c] = CarvedSides::eastOpen;
             return;
         }
-        Random random = sharedRandom;
-        CoinFlips coins = coins_;
-        // A coin of 0 opens east (bit 1), of 1 south (bit 2).
-        for (int c = 0; c + 1 < cols_; ++c)
-            row[c] = static_cast<unsigned char>(CarvedSides::eastOpen << coins.flip(random));
+        // A coin of 0 opens east, of 1 south; 64 cells a draw.
+        static constexpr CoinBytes sides(CarvedSides::eastOpen, CarvedSides::southOpen);
+        for (int c = 0; c + 1 < cols_; c += 64) {
+            const auto count = static_cast<unsigned>(std::min(64, cols_ - 1 - c));
+            sides.spread(coins_.take(count, sharedRandom), count, row + c);
+        }
         row[cols_ - 1] = CarvedSides::southOpen;
-        coins_ = coins;
-        sharedRandom = random;
     }
 
 private:

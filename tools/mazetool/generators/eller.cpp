@@ -14,7 +14,10 @@
 // in one set, b and d in another would need two ways above the row that
 // cross), so columns c and c + 1 are in one set exactly when east[c] is
 // c + 1, and joining or leaving is a few stores: 8 bytes a column,
-// whatever the number of rows, and no search.
+// whatever the number of rows, and no search. (The joins and leaves of a
+// row are one chain of loads and stores through the rings, each reading
+// entries the one before may have written: about 12 ns a cell on our
+// machine, whether the coins are branched on or not.)
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 

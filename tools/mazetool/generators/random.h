@@ -86,6 +86,24 @@ struct CoinFlips {
         --left;
         return coin;
     }
+
+    // The next `count` coins (1 to 64) at once, the first in bit 0: the
+    // same coins `count` flips would give, in the same order.
+    std::uint64_t take(unsigned count, Random& random)
+    {
+        if (count <= left) {
+            const std::uint64_t coins = count == 64 ? bits : bits & ((std::uint64_t { 1 } << count) - 1);
+            bits = count == 64 ? 0 : bits >> count;
+            left -= count;
+            return coins;
+        }
+        // The rest of this draw, then the start of the next.
+        const std::uint64_t low = bits;
+        const unsigned fromLow = left;
+        bits = random.next();
+        left = 64;
+        return low | take(count - fromLow, random) << fromLow;
+    }
 };
 
 // Shuffles items[0..count) in place (Fisher-Yates with Random::below).

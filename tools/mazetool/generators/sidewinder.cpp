@@ -7,6 +7,9 @@
 // is final once the next is carved.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
+#include "tools/mazetool/generators/coin_bytes.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,20 +27,31 @@ public:
                 row[c] = CarvedSides::eastOpen;
             return;
         }
-        Random random = sharedRandom;
-        CoinFlips coins = coins_;
+        // A coin of 1 closes the run at its cell (the row's last cell closes
+        // always), of 0 carries it on east. 64 cells a draw: the east sides
+        // are spread from the coins, and each closed run found by its bit.
+        static constexpr CoinBytes eastSides(CarvedSides::eastOpen, 0);
         int runStart = 0;
-        for (int c = 0; c < cols_; ++c) {
-            if (c + 1 < cols_ && coins.flip(random) == 0) {
-                row[c] = CarvedSides::eastOpen;
-                continue;
+        for (int base = 0; base < cols_; base += 64) {
+            const auto count = static_cast<unsigned>(std::min(64, cols_ - base));
+            const bool last = base + static_cast<int>(count) == cols_;
+            const unsigned flips = last ? count - 1 : count;
+            std::uint64_t closes = flips > 0 ? coins_.take(flips, sharedRandom) : 0;
+            if (last)
+                closes |= std::uint64_t { 1 } << (count - 1);
+            eastSides.spread(closes, count, row + base);
+            while (closes != 0) {
+                const int end = base + __builtin_ctzll(closes);
+                closes &= closes - 1;
+                const int runLength = end - runStart + 1;
+                // The same number below() gives; pick() divides by a constant.
+                const int up = runLength <= 4
+                    ? sharedRandom.pick(runLength)
+                    : static_cast<int>(sharedRandom.below(static_cast<std::uint64_t>(runLength)));
+                above[runStart + up] |= CarvedSides::southOpen;
+                runStart = end + 1;
             }
-            const auto runLength = static_cast<std::uint64_t>(c - runStart + 1);
-            above[runStart + static_cast<int>(random.below(runLength))] |= CarvedSides::southOpen;
-            runStart = c + 1;
         }
-        coins_ = coins;
-        sharedRandom = random;
     }
 
 private:
