@@ -171,6 +171,15 @@ class Generate(unittest.TestCase):
                     self.assertEqual((int(won), int(score)), (first_best, best))
                     self.assertEqual(made.out, stats[first_best][0])
 
+    def test_the_manual_describes_every_algorithm_and_pick(self):
+        manual = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "man", "mazetool.1")
+        with open(manual) as f:
+            lines = f.read().splitlines()
+        algorithms = lines[lines.index(".SS Algorithms"):lines.index(".SS check")]
+        for name in names(table("algorithms")) + names(table("picks")):
+            with self.subTest(name):
+                self.assertIn(".B " + name.replace("-", "\\-"), algorithms)
+
     def test_loader_reads_it_through_a_pipe(self):
         command = '"$0" check <("$0" gen 20 30 --seed 7)'
         done = subprocess.run(["bash", "-c", command, os.environ["MAZETOOL_BIN"]],

@@ -271,13 +271,14 @@ TEST(Texture, PrimAndGrowingTreeRandomSpreadEvenly)
 }
 
 // Long corridors: hunt-and-kill and the backtracker leave about 10% of the
-// cells dead ends on 60 x 60, the mixed pick about 21%, a uniform maze 29%.
+// cells dead ends on 60 x 60, the mixed pick 22% to 24% over these seeds,
+// a uniform maze 29%.
 TEST(Texture, WindingCorridorsLeaveFewDeadEnds)
 {
     expectTexture(carving("hunt-and-kill"), 60, 60, [](const CarvedMaze& maze) { return deadEndShare(maze) < 0.15; });
     expectTexture(carving("growing-tree", "mixed"), 60, 60, [](const CarvedMaze& maze) {
         const double share = deadEndShare(maze);
-        return share > 0.15 && share < 0.25;
+        return share > 0.15 && share < 0.26;
     });
 }
 

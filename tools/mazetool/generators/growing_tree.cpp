@@ -11,7 +11,10 @@
 // tail, the oldest at the head. A cell leaving from between them is
 // replaced by the head cell, so neither end changes order and a cell
 // leaves in constant time; every cell joins once, so the array needs room
-// for every cell and is touched only as far as the list reaches.
+// for every cell and is touched only as far as the list reaches. A cell
+// leaves as soon as it carves into its last unvisited neighbour, or when a
+// pick finds it has none left; a random pick is scaled from its draw, not
+// divided (Random::scaledBelow), since it is made at nearly every step.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/neighbour_marks.h"
@@ -45,18 +48,21 @@ void carveGrowingTree(CarvedSides& carved, Random& sharedRandom, const CarveSett
         if (rule == PickRule::oldest)
             taken = head;
         else if (rule == PickRule::random || (rule == PickRule::mixed && coins.flip(random) != 0))
-            taken = head + static_cast<std::size_t>(random.below(tail - head));
+            taken = head + static_cast<std::size_t>(random.scaledBelow(tail - head));
         const CellIndex cell = list[taken];
         const int row = divider.rowOf(cell);
         const int col = divider.colOf(cell);
         const unsigned free = freeSides(bits, cell, row, col, rows, cols, visited);
-        if (free == 0) {
+        auto leave = [&] {
             if (taken == tail - 1) {
                 --tail;
             } else {
                 list[taken] = list[head];
                 ++head;
             }
+        };
+        if (free == 0) {
+            leave(); // its last ways were taken from other cells
             continue;
         }
         const SidesOfMask& choices = sideMasks.byMask[free];
@@ -64,6 +70,10 @@ void carveGrowingTree(CarvedSides& carved, Random& sharedRandom, const CarveSett
         carved.open(cell, side);
         const CellIndex next = cell + static_cast<CellIndex>(steps.across[side].cell);
         bits[next] |= visited;
+        // A cell that used its last way leaves now, before its neighbour
+        // joins: a later pick of it would only find that out.
+        if (choices.count == 1)
+            leave();
         list[tail++] = next;
     }
     sharedRandom = random;

@@ -41,6 +41,24 @@ public:
         return bits % bound;
     }
 
+    // A number from 0 to bound - 1, every value equally likely, as the high
+    // half of a draw times the bound, the draw taken again only while the
+    // low half falls below 2^64 mod bound (Lemire, "Fast random integer
+    // generation in an interval", 2019): a multiplication where below()
+    // divides. A different number than below(bound) gives, so only for
+    // carvers that were never made with below() in its place.
+    std::uint64_t scaledBelow(std::uint64_t bound)
+    {
+        __extension__ using Wide = unsigned __int128;
+        Wide product = static_cast<Wide>(next()) * bound;
+        if (static_cast<std::uint64_t>(product) < bound) {
+            const std::uint64_t skip = (0 - bound) % bound;
+            while (static_cast<std::uint64_t>(product) < skip)
+                product = static_cast<Wide>(next()) * bound;
+        }
+        return static_cast<std::uint64_t>(product >> 64U);
+    }
+
     // One of `count` choices, 1 to 4: the same number below(count) gives,
     // without a branch on the count in the common case.
     int pick(int count)
