@@ -204,7 +204,10 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         const std::string tag = std::to_string(size);
         std::string perfect;
         for (const std::string& algorithm : algorithms) {
-            const std::string maze = file("tool-" + algorithm + "-" + tag + ".maze");
+            std::string name = "tool-";
+            name += algorithm;
+            name += "-" + tag + ".maze";
+            const std::string maze = file(name);
             rows.push_back(measure(
                 options, { "gen", tag, tag, "--algorithm", algorithm, "--seed", "13", "-o", maze }, cells, maze, maze));
             if (perfect.empty())

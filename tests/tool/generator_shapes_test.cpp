@@ -41,7 +41,8 @@ TEST_P(CarvingShapes, OneSeedMakesOneMaze)
         std::vector<unsigned char> open;
         for (int r = 0; r < maze.rows(); ++r) {
             for (int c = 0; c < maze.cols(); ++c)
-                open.push_back(static_cast<unsigned char>(maze.eastOpen(r, c) + 2 * maze.southOpen(r, c)));
+                open.push_back(
+                    static_cast<unsigned char>((maze.eastOpen(r, c) ? 1 : 0) | (maze.southOpen(r, c) ? 2 : 0)));
         }
         return open;
     };

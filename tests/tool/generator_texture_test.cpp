@@ -66,7 +66,8 @@ TEST(Texture, BinaryTreeOpensSouthOrEastFromEveryCell)
         for (int r = 0; r < maze.rows(); ++r) {
             for (int c = 0; c < maze.cols(); ++c) {
                 const bool last = r + 1 == maze.rows() && c + 1 == maze.cols();
-                if (maze.eastOpen(r, c) + maze.southOpen(r, c) != (last ? 0 : 1))
+                const int opened = (maze.eastOpen(r, c) ? 1 : 0) + (maze.southOpen(r, c) ? 1 : 0);
+                if (opened != (last ? 0 : 1))
                     return false;
             }
         }

@@ -26,9 +26,9 @@ constexpr unsigned char visited = 4;
 // on a strip L cells long the walk must also run from end to end, as a
 // walk on a line of L cells does, taking about (7/6) L^2 moves along it
 // from a random start, at half a move along a step. Measured means over
-// seeds are within a factor of about 1.5 of the sum (0.4 to 0.62 n (ln n)^2
-// on squares from 10 x 10 to 4000 x 4000, 1.2 to 2.6 L^2 on strips 2 to
-// 100 cells wide and 100 to 1000 times longer).
+// seeds are within a factor of about 1.5 of the sum (0.35 to 0.62
+// n (ln n)^2 on squares from 10 x 10 to 4000 x 4000, 1.2 to 2.6 L^2 on
+// strips 2 to 100 cells wide and 100 to 1000 times longer).
 double coverStepsEstimate(long long rows, long long cols)
 {
     const double cells = static_cast<double>(rows) * static_cast<double>(cols);
@@ -38,10 +38,10 @@ double coverStepsEstimate(long long rows, long long cols)
 }
 
 // The longest walk taken: 256 steps a cell admits every square up to the
-// largest grid (at 4096 x 4096 the walk takes about 140 a cell) and strips
-// 50 times longer than wide at any size (90 at 10000 cells); a grid whose
-// whole walk is short (under 2^27 steps, a fraction of a second) is made
-// whatever its shape.
+// largest grid (at 4096 x 4096 the estimate is 140 a cell; at 4000 x 4000
+// the walks measured took 95) and strips 50 times longer than wide at any
+// size (90 at 10000 cells); a grid whose whole walk is short (under 2^27
+// steps, a fraction of a second) is made whatever its shape.
 constexpr double coverStepsPerCell = 256;
 constexpr double coverStepsAnyGrid = 1 << 27;
 
@@ -81,7 +81,7 @@ void carveCoveringWalk(CarvedSides& carved, Random& sharedRandom)
     const int cols = carved.cols;
     const Steps steps(cols);
     const RowDivider divider(cols);
-    CellIndex cell = static_cast<CellIndex>(random.below(carved.size()));
+    auto cell = static_cast<CellIndex>(random.below(carved.size()));
     int row = divider.rowOf(cell);
     int col = divider.colOf(cell);
     bits[cell] |= visited;
