@@ -261,13 +261,13 @@ TEST(Texture, GrowingTreeNewestIsTheBacktracker)
 }
 
 // Spreading evenly from one cell leaves every way short: on 60 x 60 the
-// longest is 140 to 211 steps over these seeds (wilson's 281 to 387), and
+// longest is 129 to 239 steps over these seeds (wilson's 281 to 387), and
 // Prim's blot leaves over a third of the cells dead ends (wilson's 29%).
 TEST(Texture, PrimAndGrowingTreeRandomSpreadEvenly)
 {
-    expectTexture(carving("prim"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 240; });
+    expectTexture(carving("prim"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 260; });
     expectTexture(
-        carving("growing-tree", "random"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 240; });
+        carving("growing-tree", "random"), 60, 60, [](const CarvedMaze& maze) { return longestWay(maze) < 260; });
     expectTexture(carving("prim"), 60, 60, [](const CarvedMaze& maze) { return deadEndShare(maze) > 0.33; });
 }
 

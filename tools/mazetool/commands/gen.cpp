@@ -17,12 +17,16 @@
 #include <random>
 #include <vector>
 
+namespace {
+
 // How many mazes --tries makes: 1 to a million.
 struct TryCount {
     long long value = 1;
 };
 
 constexpr long long mostTries = 1000000;
+
+} // namespace
 
 template <>
 struct ValueKind<TryCount> {
@@ -137,7 +141,8 @@ void makeWhole(const GenOptions& options, std::uint64_t seed, Maze& maze)
 
 // The seed of the best of the tries: try i (from 0) has seed + i, wrapping
 // past 2^64 - 1 to 0, and is the maze --seed (seed + i) makes. Told on
-// stderr. Zero tries' worth of memory beyond one maze's cells.
+// stderr. One maze's cells are held (4 bytes a cell), however many tries;
+// false when they cannot be.
 bool bestSeed(const GenOptions& options, const MazeFileHead& head, std::uint64_t& seed)
 {
     Maze maze;
