@@ -13,11 +13,19 @@
 // leaves in constant time; every cell joins once, so the array needs room
 // for every cell and is touched only as far as the list reaches. A cell
 // leaves as soon as it carves into its last unvisited neighbour, or when a
-// pick finds it has none left; a random pick is scaled from its draw, not
-// divided (Random::scaledBelow), since it is made at nearly every step.
+// pick finds it has none left.
+//
+// A random pick is drawn `ahead` picks before it is carved from, uniformly
+// from the list as it stands then (scaled from its draw, not divided:
+// Random::scaledBelow), and the cell is set aside meanwhile, out of the
+// list so that nothing else takes it: its byte and the rows above and
+// below it are fetched while the cells before it are carved, which in a
+// large grid would each be a cache miss. Carved from, it goes back to the
+// end it was taken from.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/neighbour_marks.h"
+#include "tools/mazetool/support/prefetch.h"
 
 #include "maze/row_divider.h"
 
@@ -33,48 +41,92 @@ void carveGrowingTree(CarvedSides& carved, Random& sharedRandom, const CarveSett
     unsigned char* const bits = carved.bits.data();
     const int rows = carved.rows;
     const int cols = carved.cols;
+    const auto rowLength = static_cast<CellIndex>(cols);
+    const CellIndex size = carved.size();
     const RowDivider divider(cols);
     const Steps steps(cols);
-    BigArray<CellIndex> listBlock(carved.bits.size());
+    constexpr std::size_t ahead = 4; // a power of two
+    // Every cell joins once; a cell set aside from the tail goes back there.
+    BigArray<CellIndex> listBlock(carved.bits.size() + ahead);
     CellIndex* const list = listBlock.data();
     std::size_t head = 0;
     std::size_t tail = 0;
+    // Takes the cell at `at` out of the list; true when it was the tail's.
+    auto takeOut = [&](std::size_t at) {
+        if (at == tail - 1) {
+            --tail;
+            return true;
+        }
+        list[at] = list[head];
+        ++head;
+        return false;
+    };
 
-    const auto first = static_cast<CellIndex>(random.below(carved.size()));
+    struct SetAside {
+        CellIndex cell;
+        bool fromTail;
+    };
+    SetAside aside[ahead] {};
+    std::size_t drawn = 0;
+    std::size_t taken = 0;
+    auto setAside = [&] {
+        while (drawn - taken < ahead && head < tail) {
+            const std::size_t at = head + static_cast<std::size_t>(random.scaledBelow(tail - head));
+            const CellIndex cell = list[at];
+            aside[drawn++ % ahead] = { cell, takeOut(at) };
+            prefetchForWrite(bits + cell);
+            prefetchForWrite(bits + cell - (cell >= rowLength ? rowLength : 0));
+            prefetchForWrite(bits + cell + (cell + rowLength < size ? rowLength : 0));
+        }
+    };
+
+    const auto first = static_cast<CellIndex>(random.below(size));
     bits[first] |= visited;
     list[tail++] = first;
-    while (head < tail) {
-        std::size_t taken = tail - 1;
-        if (rule == PickRule::oldest)
-            taken = head;
-        else if (rule == PickRule::random || (rule == PickRule::mixed && coins.flip(random) != 0))
-            taken = head + static_cast<std::size_t>(random.scaledBelow(tail - head));
-        const CellIndex cell = list[taken];
+    const bool picksAtRandom = rule == PickRule::random || rule == PickRule::mixed;
+    for (;;) {
+        if (picksAtRandom)
+            setAside();
+        if (head == tail && drawn == taken)
+            break;
+        // The cell to carve from: one set aside, or the one at an end of
+        // the list, which stays there while it has ways left.
+        const bool atRandom
+            = rule == PickRule::random || (rule == PickRule::mixed && (head == tail || coins.flip(random) != 0));
+        SetAside picked {};
+        std::size_t at = 0;
+        if (atRandom) {
+            picked = aside[taken++ % ahead];
+        } else {
+            at = rule == PickRule::oldest ? head : tail - 1;
+            picked.cell = list[at];
+        }
+        const CellIndex cell = picked.cell;
         const int row = divider.rowOf(cell);
         const int col = divider.colOf(cell);
         const unsigned free = freeSides(bits, cell, row, col, rows, cols, visited);
-        auto leave = [&] {
-            if (taken == tail - 1) {
-                --tail;
-            } else {
-                list[taken] = list[head];
-                ++head;
+        unsigned waysLeft = 0;
+        if (free != 0) {
+            const SidesOfMask& choices = sideMasks.byMask[free];
+            const Side side = choices.sides[random.pick(choices.count)];
+            carved.open(cell, side);
+            const CellIndex next = cell + static_cast<CellIndex>(steps.across[side].cell);
+            bits[next] |= visited;
+            waysLeft = static_cast<unsigned>(choices.count - 1);
+            // A cell that used its last way leaves now, before its
+            // neighbour joins: a later pick of it would only find that out.
+            if (waysLeft == 0 && !atRandom)
+                takeOut(at);
+            if (waysLeft > 0 && atRandom) {
+                if (picked.fromTail)
+                    list[tail++] = cell;
+                else
+                    list[--head] = cell;
             }
-        };
-        if (free == 0) {
-            leave(); // its last ways were taken from other cells
-            continue;
+            list[tail++] = next;
+        } else if (!atRandom) {
+            takeOut(at); // its last ways were taken from other cells
         }
-        const SidesOfMask& choices = sideMasks.byMask[free];
-        const Side side = choices.sides[random.pick(choices.count)];
-        carved.open(cell, side);
-        const CellIndex next = cell + static_cast<CellIndex>(steps.across[side].cell);
-        bits[next] |= visited;
-        // A cell that used its last way leaves now, before its neighbour
-        // joins: a later pick of it would only find that out.
-        if (choices.count == 1)
-            leave();
-        list[tail++] = next;
     }
     sharedRandom = random;
 }
