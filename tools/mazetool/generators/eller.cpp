@@ -14,10 +14,12 @@
 // in one set, b and d in another would need two ways above the row that
 // cross), so columns c and c + 1 are in one set exactly when east[c] is
 // c + 1, and joining or leaving is a few stores: 8 bytes a column,
-// whatever the number of rows, and no search. (The joins and leaves of a
-// row are one chain of loads and stores through the rings, each reading
-// entries the one before may have written: about 12 ns a cell on our
-// machine, whether the coins are branched on or not.)
+// whatever the number of rows, and no search. A join puts c + 1's ring in
+// between c and what followed it, which keeps column order whether one set
+// lies within the other or beside it. (The joins and leaves of a row are
+// one chain of loads and stores through the rings, each reading entries
+// the one before may have written: 10 to 13 ns a cell on our machine,
+// whether the coins are branched on or not.)
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 
@@ -26,74 +28,56 @@
 
 namespace {
 
-class RowSets {
-public:
-    explicit RowSets(int cols)
-        : west_(static_cast<std::size_t>(cols))
-        , east_(static_cast<std::size_t>(cols))
-    {
-        for (std::uint32_t c = 0; c < west_.size(); ++c)
-            west_[c] = east_[c] = c;
-    }
-
-    bool together(std::uint32_t c) const { return east_[c] == c + 1; }
-    bool alone(std::uint32_t c) const { return east_[c] == c; }
-
-    // Joins the set of column c + 1 to that of c, which must differ. The
-    // rings meet where c's passes from c to what follows it and c + 1's
-    // comes to c + 1; whether one set lies within the other or beside it,
-    // c + 1's ring goes in between.
-    void join(std::uint32_t c)
-    {
-        const std::uint32_t after = east_[c];
-        const std::uint32_t before = west_[c + 1];
-        east_[before] = after;
-        west_[after] = before;
-        east_[c] = c + 1;
-        west_[c + 1] = c;
-    }
-
-    // Takes column c out of its set, into a set of its own.
-    void leave(std::uint32_t c)
-    {
-        const std::uint32_t before = west_[c];
-        const std::uint32_t after = east_[c];
-        east_[before] = after;
-        west_[after] = before;
-        west_[c] = east_[c] = c;
-    }
-
-private:
-    std::vector<std::uint32_t> west_;
-    std::vector<std::uint32_t> east_;
-};
-
 class EllerRows : public RowCarver {
 public:
     EllerRows(int rows, int cols)
         : rows_(rows)
         , cols_(static_cast<std::uint32_t>(cols))
-        , sets_(cols)
+        , westRing_(static_cast<std::size_t>(cols))
+        , eastRing_(static_cast<std::size_t>(cols))
     {
+        for (std::uint32_t c = 0; c < cols_; ++c)
+            westRing_[c] = eastRing_[c] = c;
     }
 
+    // The rings and the random source are held in locals while a row is
+    // carved: a store into the row's bytes could alias any object the
+    // compiler cannot see is apart, so members would be read again after
+    // every cell.
     void carveRow(unsigned char* row, unsigned char* /*above*/, Random& sharedRandom) override
     {
         Random random = sharedRandom;
         CoinFlips coins = coins_;
+        std::uint32_t* const west = westRing_.data();
+        std::uint32_t* const east = eastRing_.data();
+        const std::uint32_t cols = cols_;
         const bool bottom = ++r_ == rows_;
-        for (std::uint32_t c = 0; c + 1 < cols_; ++c) {
-            if ((bottom || coins.flip(random) != 0) && !sets_.together(c)) {
-                sets_.join(c);
+        for (std::uint32_t c = 0; c + 1 < cols; ++c) {
+            // c and c + 1 are in one set when east[c] is c + 1. To join,
+            // c + 1's ring goes in between c and what followed it.
+            if ((bottom || coins.flip(random) != 0) && east[c] != c + 1) {
+                const std::uint32_t after = east[c];
+                const std::uint32_t before = west[c + 1];
+                east[before] = after;
+                west[after] = before;
+                east[c] = c + 1;
+                west[c + 1] = c;
                 row[c] |= CarvedSides::eastOpen;
             }
         }
         if (!bottom) {
-            for (std::uint32_t c = 0; c < cols_; ++c) {
-                if (coins.flip(random) != 0 && !sets_.alone(c))
-                    sets_.leave(c);
-                else
+            for (std::uint32_t c = 0; c < cols; ++c) {
+                // A cell alone in its set (east[c] is c) opens down always;
+                // any other leaves its ring by a coin.
+                if (coins.flip(random) != 0 && east[c] != c) {
+                    const std::uint32_t before = west[c];
+                    const std::uint32_t after = east[c];
+                    east[before] = after;
+                    west[after] = before;
+                    west[c] = east[c] = c;
+                } else {
                     row[c] |= CarvedSides::southOpen;
+                }
             }
         }
         coins_ = coins;
@@ -104,7 +88,8 @@ private:
     int rows_ = 0;
     std::uint32_t cols_ = 0;
     int r_ = 0; // rows carved
-    RowSets sets_;
+    std::vector<std::uint32_t> westRing_;
+    std::vector<std::uint32_t> eastRing_;
     CoinFlips coins_;
 };
 
