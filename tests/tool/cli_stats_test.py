@@ -143,6 +143,24 @@ def loose_walls(rows, cols, seed, start):
     return "\n".join(lines) + "\n"
 
 
+def cut(text, every):
+    """A perfect maze with every `every`-th open east side closed in both
+    copies: a forest of several parts, still without loops."""
+    maze = read_maze(text)
+    words = [list(row) for row in maze.words]
+    seen = 0
+    for r in range(maze.rows):
+        for c in range(maze.cols - 1):
+            if words[r][c][2] != "0":
+                seen += 1
+                if seen % every == 0:
+                    words[r][c] = words[r][c][:2] + "0" + words[r][c][3]
+                    words[r][c + 1] = "0" + words[r][c + 1][1:]
+    lines = ["%d %d" % (maze.rows, maze.cols)] + [" ".join(row) for row in words]
+    lines.append("%d %d %d %d" % (maze.start + maze.goal))
+    return "\n".join(lines) + "\n"
+
+
 def mazes():
     """(name, text) of the mazes to count."""
     found = []
@@ -150,6 +168,7 @@ def mazes():
         for braid in (0, 0.3, 1):
             made = run("gen", 11, 14, "--algorithm", algorithm, "--seed", 5, "--braid", braid)
             found.append(("%s braid %s" % (algorithm, braid), made.out))
+    found.append(("a forest", cut(run("gen", 11, 14, "--seed", 8).out, 9)))
     for seed, start in ((1, (5, 6)), (2, (6, 7)), (3, (0, 1))):
         found.append(("loose walls %d" % seed, loose_walls(9, 12, seed, start)))
     return found
