@@ -131,6 +131,21 @@ double readSeconds(const std::string& path)
     return secondsNow() - start;
 }
 
+// The algorithms of the built tool's table, in its order: a row each, so a
+// new algorithm is measured as soon as it exists.
+std::vector<std::string> toolAlgorithms()
+{
+    bool ok = false;
+    const std::string listing = runForOutput({ MAZE_BENCH_TOOL, "--list-algorithms" }, ok);
+    if (!ok)
+        fail("mazetool --list-algorithms failed");
+    std::vector<std::string> names;
+    std::stringstream lines(listing);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line.substr(0, line.find('\t')));
+    return names;
+}
+
 // Runs the command `runs` times, each followed by the two yardsticks, so
 // that a swing of the machine's load hits both alike.
 Row measure(const ToolTableOptions& options, const std::vector<std::string>& arguments, long long cells,
@@ -183,12 +198,16 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         written.push_back(directory + "/" + name);
         return written.back();
     };
+    const std::vector<std::string> algorithms = toolAlgorithms();
     for (int size : options.sizes) {
         const long long cells = static_cast<long long>(size) * size;
         const std::string tag = std::to_string(size);
         std::string perfect;
-        for (const char* algorithm : { "backtracker", "kruskal", "wilson" }) {
-            const std::string maze = file(std::string("tool-") + algorithm + "-" + tag + ".maze");
+        for (const std::string& algorithm : algorithms) {
+            std::string name = "tool-";
+            name += algorithm;
+            name += "-" + tag + ".maze";
+            const std::string maze = file(name);
             rows.push_back(measure(
                 options, { "gen", tag, tag, "--algorithm", algorithm, "--seed", "13", "-o", maze }, cells, maze, maze));
             if (perfect.empty())
@@ -196,6 +215,7 @@ void printToolTable(const ToolTableOptions& options, const std::string& director
         }
         // A perfect maze with long corridors: a long solution, every cell reached.
         rows.push_back(measure(options, { "check", perfect }, cells, perfect, file("tool-check-" + tag + ".txt")));
+        rows.push_back(measure(options, { "stats", perfect }, cells, perfect, file("tool-stats-" + tag + ".txt")));
         for (const char* command : { "solve", "render" }) {
             const std::string output = file(std::string("tool-") + command + "-" + tag + ".out");
             rows.push_back(measure(options, { command, perfect, "-o", output }, cells, perfect, output));

@@ -9,7 +9,7 @@ import unittest
 from mazetool import choice_text, fixture, names, run, table
 from time_limits import run_within, sanitized
 
-COMMANDS = ["gen", "check", "convert", "solve", "render", "help", "version"]
+COMMANDS = ["gen", "check", "convert", "solve", "render", "stats", "help", "version"]
 
 # command and arguments, the message after "mazetool: " on stderr (status 2,
 # followed by the command's usage line)
@@ -42,12 +42,28 @@ WRONG_ARGUMENTS = [
     (["gen", "3", "3", "--start", "1", "-h"], "gen: --start needs a row and a column, each a whole number from 1 to 4194304, not '-h'"),
     (["gen", "3", "3", "--goal", "1"], "gen: option --goal needs 2 values (R C)"),
     (["gen", "3", "3", "--size"], "gen: unknown option '--size'"),
+    (["gen", "5", "5", "--pick", "newest"], "gen: --pick shapes --algorithm growing-tree only, not backtracker"),
+    (["gen", "5", "5", "--algorithm", "growing-tree", "--pick", "last"],
+     "gen: --pick needs %s, not 'last'" % choice_text(names(table("picks")))),
+    (["gen", "5", "5", "--tries", "0"], "gen: --tries needs a whole number from 1 to 1000000, not '0'"),
+    (["gen", "5", "5", "--tries", "1000001"], "gen: --tries needs a whole number from 1 to 1000000, not '1000001'"),
+    (["gen", "5", "5", "--prefer", "shortest"],
+     "gen: --prefer needs longest-solution or most-dead-ends, not 'shortest'"),
+    # Past its bounds the covering walk points at wilson where wilson makes
+    # the grid, else at the default.
+    (["gen", "2", "20000", "--algorithm", "aldous-broder"],
+     "gen: aldous-broder's walk on a 2 x 20000 grid would take about 9.4e+08 steps, more than 256 a cell; use"
+     " --algorithm backtracker, or a grid at most about 50 times longer than wide"),
+    (["gen", "8000", "2", "--algorithm", "aldous-broder"],
+     "gen: aldous-broder's walk on a 8000 x 2 grid would take about 1.5e+08 steps, more than 256 a cell; use"
+     " --algorithm wilson, which makes every maze equally likely too, or a grid at most about 50 times longer"
+     " than wide"),
     (["gen", "2", "2097152", "--algorithm", "wilson"],
      "gen: wilson's walks on a 2 x 2097152 grid would take about 5.9e+12 steps, a time growing with the square of its"
-     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
+     " length; use --algorithm backtracker, or a grid at most about 45 times longer than wide"),
     (["gen", "20000", "2", "--algorithm", "wilson"],
      "gen: wilson's walks on a 20000 x 2 grid would take about 5.3e+08 steps, a time growing with the square of its"
-     " length; use --algorithm backtracker or kruskal, or a grid at most about 45 times longer than wide"),
+     " length; use --algorithm backtracker, or a grid at most about 45 times longer than wide"),
     (["check"], "check: needs FILE"),
     (["check", "a.maze", "b.maze"], "check: takes FILE only, not also 'b.maze'"),
     (["check", "--strict", "a.maze"], "check: unknown option '--strict'"),

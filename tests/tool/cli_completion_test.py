@@ -15,7 +15,7 @@ BASH_WITHIN = 30  # seconds; bash reads and runs the script in milliseconds
 # that start with the word.
 CASES = [
     (["g"], ["gen"]),
-    ([""], ["gen", "check", "convert", "solve", "render", "help", "version"]),
+    ([""], ["gen", "check", "convert", "solve", "render", "stats", "help", "version"]),
     (["c"], ["check", "convert"]),
     (["-"], ["-h", "--help", "--version"]),
     (["--v"], ["--version"]),
@@ -48,7 +48,7 @@ CASES = [
     (["render", "x", "--so"], ["--solution"]),
     (["render", "--solution", "ma"], "FILES"),  # a flag takes no value
     (["render", "x", "--cell", ""], []),
-    (["help", "s"], ["solve"]),
+    (["help", "s"], ["solve", "stats"]),
     (["frob", ""], []),
 ]
 

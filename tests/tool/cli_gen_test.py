@@ -1,6 +1,7 @@
 """mazetool gen: perfect, enclosed, consistent mazes by every algorithm, the
 same bytes for the same seed, and braiding that opens dead ends into loops."""
 
+import json
 import os
 import re
 import unittest
@@ -26,16 +27,20 @@ class Generate(unittest.TestCase):
     def test_every_algorithm_makes_a_perfect_enclosed_consistent_maze(self):
         with Scratch() as scratch:
             for algorithm in names(table("algorithms"), "perfect"):
-                for seed in (0, 7, 2**64 - 1):
-                    for rows, cols in ((1, 1), (1, 9), (9, 1), (12, 17)):
-                        with self.subTest(algorithm=algorithm, seed=seed, size=(rows, cols)):
-                            path = scratch.path("m.maze")
-                            made = run("gen", rows, cols, "--algorithm", algorithm, "--seed", seed, "-o", path)
-                            self.assertEqual((made.status, made.out, made.err), (0, "", ""))
-                            checked = run("check", path)
-                            expected = r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n{0}: {3}\n\Z"
-                            self.assertRegex(checked.out, expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
-                            self.assertEqual(checked.status, 0)
+                for pick in picks_of(algorithm):
+                    for seed in (0, 7, 2**64 - 1):
+                        for rows, cols in ((1, 1), (1, 9), (9, 1), (12, 17)):
+                            with self.subTest(algorithm=algorithm, pick=pick, seed=seed, size=(rows, cols)):
+                                path = scratch.path("m.maze")
+                                made = run("gen", rows, cols, "--algorithm", algorithm, *pick, "--seed", seed,
+                                           "-o", path)
+                                self.assertEqual((made.status, made.out, made.err), (0, "", ""))
+                                checked = run("check", path)
+                                expected = (r"\A{0}: note: reaches goal \({1}, {2}\) from start \(1, 1\) in \d+ steps?\n"
+                                            r"{0}: {3}\n\Z")
+                                self.assertRegex(checked.out,
+                                                 expected.format(re.escape(path), rows, cols, re.escape(PERFECT)))
+                                self.assertEqual(checked.status, 0)
 
     def test_wilson_makes_the_one_maze_of_the_longest_line_of_cells(self):
         with Scratch() as scratch:
@@ -80,6 +85,39 @@ class Generate(unittest.TestCase):
                     self.assertEqual(checked.status, 0, checked)
                     loops = int(re.search(r"not a perfect maze: (\d+) loops, 0 cells unreachable", checked.out).group(1))
                     self.assertGreater(loops, 0)
+
+    def test_tries_keep_the_best_and_tell_its_seed(self):
+        stats = {}
+
+        def measure(args, key):
+            text = run("gen", *args).out
+            return text, json.loads(run("stats", "-", "--format", "json", input=text).out)[key]
+
+        for prefer, key, extra in (("longest-solution", "solution_length", []),
+                                   ("most-dead-ends", "dead_ends", ["--braid", 0.3])):
+            for first, tries in ((9, 6), (2**64 - 2, 4)):
+                with self.subTest(prefer=prefer, first=first):
+                    shape = [15, 15, "--algorithm", "kruskal"] + extra
+                    made = run("gen", *shape, "--seed", first, "--tries", tries, "--prefer", prefer)
+                    self.assertEqual(made.status, 0)
+                    won, score = re.fullmatch(r"mazetool gen: seed (\d+) won %d tries by %s \((\d+)\)\n"
+                                              % (tries, prefer), made.err).groups()
+                    seeds = [(first + i) % 2**64 for i in range(tries)]
+                    for seed in seeds:
+                        stats[seed] = measure(shape + ["--seed", seed], key)
+                    best = max(stats[seed][1] for seed in seeds)
+                    first_best = next(seed for seed in seeds if stats[seed][1] == best)
+                    self.assertEqual((int(won), int(score)), (first_best, best))
+                    self.assertEqual(made.out, stats[first_best][0])
+
+    def test_the_manual_describes_every_algorithm_and_pick(self):
+        manual = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "man", "mazetool.1")
+        with open(manual) as f:
+            lines = f.read().splitlines()
+        algorithms = lines[lines.index(".SS Algorithms"):lines.index(".SS check")]
+        for name in names(table("algorithms")) + names(table("picks")):
+            with self.subTest(name):
+                self.assertIn(".B " + name.replace("-", "\\-"), algorithms)
 
     def test_loader_reads_it_through_a_pipe(self):
         command = '"$0" check <("$0" gen 20 30 --seed 7)'

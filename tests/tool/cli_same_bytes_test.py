@@ -1,9 +1,11 @@
-"""mazetool's outputs pinned byte for byte: gen with every algorithm over a
-table of seeds and sizes, and check, solve, render and convert --to posts on
-generated and on faulty mazes. The hashes in fixtures/same-bytes.sha256 were
-recorded from the tool before its inner loops were made faster; a change to
-any of these outputs is a change a user sees (the same seed must keep making
-the same maze).
+"""mazetool's outputs pinned byte for byte: gen with every algorithm (and
+every pick of those that take one) over a table of seeds and sizes, and
+check, solve, render and convert --to posts on generated and on faulty
+mazes. The hashes in fixtures/same-bytes.sha256 were
+recorded from the tool before its inner loops were made faster (those of
+each algorithm added since, when it was added); a change to any of these
+outputs is a change a user sees (the same seed must keep making the same
+maze).
 
 An intended change of output is recorded again with
   MAZETOOL_RECORD=fixtures/same-bytes.sha256 MAZETOOL_BIN=... python3 -m unittest cli_same_bytes_test
@@ -16,6 +18,8 @@ import unittest
 from mazetool import Scratch, names, run, table
 
 ALGORITHMS = names(table("algorithms"))
+# The picks other than the default, for the algorithms that take one.
+PICKS = names(table("picks"))[1:]
 SEEDS = (0, 1, 42, 2**64 - 1)
 SIZES = ((1, 1), (1, 40), (40, 1), (2, 50), (7, 9), (33, 64), (200, 300))
 
@@ -38,6 +42,12 @@ def gen_cases():
     for (rows, cols), seeds in THIN_WILSON:
         for seed in seeds:
             cases.append(["gen", rows, cols, "--algorithm", "wilson", "--seed", seed])
+    for algorithm in names(table("algorithms"), "pick"):
+        for pick in PICKS:
+            for seed in SEEDS[:2]:
+                for rows, cols in SIZES:
+                    cases.append(["gen", rows, cols, "--algorithm", algorithm, "--pick", pick, "--seed", seed])
+            cases.append(["gen", 1000, 1000, "--algorithm", algorithm, "--pick", pick, "--seed", 5])
     return cases
 
 

@@ -10,9 +10,9 @@ from time_limits import run_within, sanitized
 
 # Every option of each command, and the default its help names (None: none).
 OPTIONS = {
-    "gen": [("--algorithm NAME", "backtracker"), ("--seed N", "drawn at random"),
+    "gen": [("--algorithm NAME", "backtracker"), ("--pick RULE", "mixed"), ("--seed N", "drawn at random"),
             ("--braid P", "0"), ("--start R C", "1 1"), ("--goal R C", "the bottom-right cell"),
-            ("-o, --output FILE", "standard output")],
+            ("--tries N", "1"), ("--prefer WHAT", "longest-solution"), ("-o, --output FILE", "standard output")],
     "check": [("--from FORM", "told from the content"), ("--rules SET", "none")],
     "convert": [("--from FORM", "told from the content"), ("--to FORM", "maze"),
                 ("--start R C", "the input's, else the bottom-left cell"),
@@ -27,6 +27,7 @@ OPTIONS = {
                ("--line-width W", "1.5 pixels, from 0.08 to 0.25 of a cell"), ("--markers STYLE", "colour"),
                ("--openings", None), ("--margin CELLS", "1"), ("--page PAPER", "a page the picture's size"),
                ("--title TEXT", "none"), ("--pages SET", "one")],
+    "stats": [("--format NAME", "text"), ("-o, --output FILE", "standard output")],
     "help": [],
     "version": [],
 }

@@ -13,7 +13,7 @@
 const std::vector<const Subcommand*>& subcommands()
 {
     static const std::vector<const Subcommand*> all = { &genCommand(), &checkCommand(), &convertCommand(),
-        &solveCommand(), &renderCommand(), &helpCommand(), &versionCommand() };
+        &solveCommand(), &renderCommand(), &statsCommand(), &helpCommand(), &versionCommand() };
     return all;
 }
 
@@ -24,6 +24,7 @@ const std::vector<ProgramOption>& programOptions()
         { { "--version" }, "show the version and exit", false, versionText },
         { { "--completion-script" }, "print the bash completion", true, completionScript },
         { { "--list-algorithms" }, "list the algorithm table", true, algorithmListing },
+        { { "--list-picks" }, "list growing-tree's pick table", true, pickListing },
         { { "--list-forms" }, "list the form table", true, formListing },
         { { "--list-checks" }, "list the check table", true, checkListing },
     };

@@ -27,7 +27,16 @@ std::string algorithmListing()
 {
     std::string text;
     for (const Algorithm* algorithm : algorithms())
-        text += line(algorithm->name, { { algorithm->perfect, "perfect" }, { algorithm->uniform, "uniform" } });
+        text += line(algorithm->name,
+            { { algorithm->perfect, "perfect" }, { algorithm->uniform, "uniform" }, { algorithm->takesPick, "pick" } });
+    return text;
+}
+
+std::string pickListing()
+{
+    std::string text;
+    for (const GrowingTreePick* pick : growingTreePicks())
+        text += line(pick->name, {});
     return text;
 }
 

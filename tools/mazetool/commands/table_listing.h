@@ -5,8 +5,12 @@
 
 #include <string>
 
-// "backtracker\tperfect": every algorithm, with "perfect" and "uniform" where they hold.
+// "backtracker\tperfect": every algorithm, with "perfect", "uniform" and
+// "pick" (shaped by --pick) where they hold.
 std::string algorithmListing();
+
+// "mixed\t": growing-tree's picks, the default first.
+std::string pickListing();
 
 // "maze\tread write": every form, with "read", "write" and "recognised"
 // (told from its content) where they hold.

@@ -4,8 +4,10 @@
 // its row) plus its line in algorithms().
 #pragma once
 
+#include "tools/mazetool/generators/carve_settings.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/random.h"
+#include "tools/mazetool/generators/row_carver.h"
 
 #include <string>
 #include <vector>
@@ -14,13 +16,18 @@ struct Algorithm {
     const char* name = ""; // as --algorithm names it
     const char* texture = ""; // one line: what its mazes look like, for --help and the manual
     // Carves `carved` (every side closed, at least one cell), drawing from
-    // `random` only, so that a seed gives the same maze on every machine.
-    void (*carve)(CarvedSides& carved, Random& random) = nullptr;
+    // `random` only, so that a seed gives the same maze on every machine;
+    // `settings` are gen's options that shape it (growing-tree's pick).
+    void (*carve)(CarvedSides& carved, Random& random, const CarveSettings& settings) = nullptr;
     // Why a rows x cols grid is refused before anything is carved, naming
     // an algorithm that can make it; null when every grid can be carved.
     std::string (*refusal)(long long rows, long long cols) = nullptr;
     bool perfect = true; // every cell reachable, one way between any two
     bool uniform = false; // every perfect maze of the grid equally likely
+    bool takesPick = false; // shaped by --pick (CarveSettings::pick)
+    // For an algorithm that carves row by row: its row carver, which makes
+    // the same maze as `carve` from the same draws. Null for the others.
+    RowCarverMaker rowCarver = nullptr;
 };
 
 // Every algorithm, the default (gen's, without --algorithm) first.
@@ -29,10 +36,21 @@ const std::vector<const Algorithm*>& algorithms();
 // Why `algorithm` cannot carve a rows x cols grid; empty when it can.
 std::string refusalOf(const Algorithm& algorithm, long long rows, long long cols);
 
-// The names of the other algorithms than `algorithm`, for a refusal to
-// point at: "--algorithm backtracker or kruskal".
-std::string otherAlgorithms(const Algorithm& algorithm);
+// What a refusal points at when no faster algorithm of the same kind can
+// make the grid: "--algorithm backtracker", the default, which makes any.
+std::string defaultAlgorithmChoice();
+
+// The algorithm of that name; null when there is none.
+const Algorithm* findAlgorithm(const char* name);
 
 extern const Algorithm backtrackerAlgorithm;
 extern const Algorithm kruskalAlgorithm;
 extern const Algorithm wilsonAlgorithm;
+extern const Algorithm primAlgorithm;
+extern const Algorithm ellerAlgorithm;
+extern const Algorithm growingTreeAlgorithm;
+extern const Algorithm huntAndKillAlgorithm;
+extern const Algorithm sidewinderAlgorithm;
+extern const Algorithm binaryTreeAlgorithm;
+extern const Algorithm divisionAlgorithm;
+extern const Algorithm aldousBroderAlgorithm;

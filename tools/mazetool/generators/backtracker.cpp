@@ -44,7 +44,7 @@ struct Choices {
     Choice byMask[16][12] {};
 };
 
-void carveBacktracker(CarvedSides& carved, Random& sharedRandom)
+void carveBacktracker(CarvedSides& carved, Random& sharedRandom, const CarveSettings& /*settings*/)
 {
     Random random = sharedRandom;
     constexpr unsigned visitedShift = 2;
@@ -105,5 +105,6 @@ const Algorithm backtrackerAlgorithm = {
     carveBacktracker,
     nullptr,
     true,
+    false,
     false,
 };

@@ -85,5 +85,9 @@ struct Steps {
 // was not opened, the outer border closed.
 void carvedRow(const CarvedSides& carved, int r, Cell* row);
 
+// The same from a row's carved bytes and those of the row above it (null
+// for the top row).
+void carvedRowCells(const unsigned char* bits, const unsigned char* aboveRow, int rowLength, Cell* row);
+
 // Writes every cell of `maze` (sized as `carved`), as carvedRow.
 void writeCarvedCells(const CarvedSides& carved, Maze& maze);

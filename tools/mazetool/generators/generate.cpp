@@ -23,18 +23,18 @@ int openSides(const Cell& cell)
 
 } // namespace
 
-void carvePerfect(CarvedSides& carved, const Algorithm& algorithm, Random& random)
+void carvePerfect(CarvedSides& carved, const Algorithm& algorithm, Random& random, const CarveSettings& settings)
 {
     if (carved.size() > 0)
-        algorithm.carve(carved, random);
+        algorithm.carve(carved, random, settings);
 }
 
-void carvePerfectMaze(Maze& maze, const Algorithm& algorithm, Random& random)
+void carvePerfectMaze(Maze& maze, const Algorithm& algorithm, Random& random, const CarveSettings& settings)
 {
     if (cellBlock(maze) == nullptr)
         return;
     CarvedSides carved(maze.rows, maze.cols);
-    carvePerfect(carved, algorithm, random);
+    carvePerfect(carved, algorithm, random, settings);
     writeCarvedCells(carved, maze);
 }
 

@@ -11,11 +11,13 @@
 // Closes every side of `maze` (already sized) and carves a perfect maze:
 // every cell reachable, one path between any two, both copies of each side
 // equal, the outer border closed.
-void carvePerfectMaze(Maze& maze, const Algorithm& algorithm, Random& random);
+void carvePerfectMaze(
+    Maze& maze, const Algorithm& algorithm, Random& random, const CarveSettings& settings = CarveSettings());
 
 // The same maze (the same draws) as carved sides only, which take a quarter
 // of the cells' memory and can be written out a row at a time.
-void carvePerfect(CarvedSides& carved, const Algorithm& algorithm, Random& random);
+void carvePerfect(
+    CarvedSides& carved, const Algorithm& algorithm, Random& random, const CarveSettings& settings = CarveSettings());
 
 // Opens `fraction` (0 to 1) of the dead ends of a carved maze, each into a
 // neighbour, preferring a neighbour that is a dead end too. 1 leaves no dead

@@ -70,7 +70,7 @@ private:
     BigArray<std::uint32_t> entry_;
 };
 
-void carveKruskal(CarvedSides& carved, Random& random)
+void carveKruskal(CarvedSides& carved, Random& random, const CarveSettings& /*settings*/)
 {
     const int rows = carved.rows;
     const int cols = carved.cols;
@@ -136,5 +136,6 @@ const Algorithm kruskalAlgorithm = {
     carveKruskal,
     nullptr,
     true,
+    false,
     false,
 };

@@ -41,6 +41,24 @@ public:
         return bits % bound;
     }
 
+    // A number from 0 to bound - 1, every value equally likely, as the high
+    // half of a draw times the bound, the draw taken again only while the
+    // low half falls below 2^64 mod bound (Lemire, "Fast random integer
+    // generation in an interval", 2019): a multiplication where below()
+    // divides. A different number than below(bound) gives, so only for
+    // carvers that were never made with below() in its place.
+    std::uint64_t scaledBelow(std::uint64_t bound)
+    {
+        __extension__ using Wide = unsigned __int128;
+        Wide product = static_cast<Wide>(next()) * bound;
+        if (static_cast<std::uint64_t>(product) < bound) {
+            const std::uint64_t skip = (0 - bound) % bound;
+            while (static_cast<std::uint64_t>(product) < skip)
+                product = static_cast<Wide>(next()) * bound;
+        }
+        return static_cast<std::uint64_t>(product >> 64U);
+    }
+
     // One of `count` choices, 1 to 4: the same number below(count) gives,
     // without a branch on the count in the common case.
     int pick(int count)
@@ -66,6 +84,44 @@ private:
     std::uint64_t redrawBelowSkip(std::uint64_t bits, std::uint64_t bound);
 
     std::uint64_t state_ = 0;
+};
+
+// Single random bits, 64 from each draw, lowest first: the carvers that
+// toss a coin at every cell need no more. A local value, so that the bits
+// stay in a register while the carver stores into its arrays.
+struct CoinFlips {
+    std::uint64_t bits = 0;
+    unsigned left = 0;
+
+    unsigned flip(Random& random)
+    {
+        if (left == 0) {
+            bits = random.next();
+            left = 64;
+        }
+        const auto coin = static_cast<unsigned>(bits & 1U);
+        bits >>= 1U;
+        --left;
+        return coin;
+    }
+
+    // The next `count` coins (1 to 64) at once, the first in bit 0: the
+    // same coins `count` flips would give, in the same order.
+    std::uint64_t take(unsigned count, Random& random)
+    {
+        if (count <= left) {
+            const std::uint64_t coins = count == 64 ? bits : bits & ((std::uint64_t { 1 } << count) - 1);
+            bits = count == 64 ? 0 : bits >> count;
+            left -= count;
+            return coins;
+        }
+        // The rest of this draw, then the start of the next.
+        const std::uint64_t low = bits;
+        const unsigned fromLow = left;
+        bits = random.next();
+        left = 64;
+        return low | take(count - fromLow, random) << fromLow;
+    }
 };
 
 // Shuffles items[0..count) in place (Fisher-Yates with Random::below).

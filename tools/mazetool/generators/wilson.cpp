@@ -85,7 +85,7 @@ std::string wilsonRefusal(long long rows, long long cols)
     char estimate[32];
     std::snprintf(estimate, sizeof estimate, "%.1e", steps);
     return "wilson's walks on a " + std::to_string(rows) + " x " + std::to_string(cols) + " grid would take about "
-        + estimate + " steps, a time growing with the square of its length; use " + otherAlgorithms(wilsonAlgorithm)
+        + estimate + " steps, a time growing with the square of its length; use " + defaultAlgorithmChoice()
         + ", or a grid at most about 45 times longer than wide";
 }
 
@@ -141,7 +141,7 @@ void carveWalks(CarvedSides& carved, Random& random)
 
 // The walk would find a strip's one tree too, only in time quadratic in its
 // length (and braiding finds nothing to open either way).
-void carveWilson(CarvedSides& carved, Random& random)
+void carveWilson(CarvedSides& carved, Random& random, const CarveSettings& /*settings*/)
 {
     if (carved.rows == 1 || carved.cols == 1)
         carveOnlyTree(carved);
@@ -158,4 +158,5 @@ const Algorithm wilsonAlgorithm = {
     wilsonRefusal,
     true,
     true,
+    false,
 };

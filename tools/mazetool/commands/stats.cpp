@@ -1,0 +1,133 @@
+// mazetool stats: the numbers that describe a maze (analysis/maze_stats.h),
+// as lines of text or as one JSON object.
+#include "tools/mazetool/analysis/maze_stats.h"
+#include "tools/mazetool/commands/commands.h"
+#include "tools/mazetool/commands/loading.h"
+
+#include <cstdio>
+
+namespace {
+
+// "0.4375": a share to four places; what no cell has a share of is "none".
+std::string share(std::uint64_t part, std::uint64_t whole, const char* none)
+{
+    if (whole == 0)
+        return none;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(part) / static_cast<double>(whole));
+    return text;
+}
+
+std::string number(std::uint64_t value)
+{
+    return std::to_string(value);
+}
+
+void writeText(const MazeStats& stats, Output& out)
+{
+    std::string text;
+    auto line
+        = [&text](const char* name, const std::string& value) { text += std::string(name) + ": " + value + "\n"; };
+    line("cells", number(stats.cells));
+    line("dead ends", number(stats.deadEnds));
+    line("junctions", number(stats.junctions));
+    line("loops", number(stats.loops));
+    line("unreachable", number(stats.unreachable));
+    line("solution length", stats.solved ? number(stats.solutionLength) : "none (" + stats.noSolution + ")");
+    line("solution turns", stats.solved ? number(stats.solutionTurns) : "none");
+    line("longest shortest way",
+        stats.longestWayExact ? number(stats.longestWay)
+                              : "at least " + number(stats.longestWay) + " (loops or one-way sides: a lower bound)");
+    line("two-sided cells", number(stats.corridors));
+    line("straight passages", number(stats.straight));
+    line("straight share", share(stats.straight, stats.corridors, "none"));
+    out.write(text);
+}
+
+void writeJson(const MazeStats& stats, Output& out)
+{
+    std::string text = "{";
+    auto field = [&text](const char* name, const std::string& value) {
+        text += std::string(text.size() > 1 ? ", " : "") + "\"" + name + "\": " + value;
+    };
+    const std::string none = "null";
+    field("cells", number(stats.cells));
+    field("dead_ends", number(stats.deadEnds));
+    field("junctions", number(stats.junctions));
+    field("loops", number(stats.loops));
+    field("unreachable", number(stats.unreachable));
+    field("solution_length", stats.solved ? number(stats.solutionLength) : none);
+    field("solution_turns", stats.solved ? number(stats.solutionTurns) : none);
+    field("longest_shortest_way", number(stats.longestWay));
+    field("longest_shortest_way_exact", stats.longestWayExact ? "true" : "false");
+    field("two_sided_cells", number(stats.corridors));
+    field("straight_passages", number(stats.straight));
+    field("straight_share", share(stats.straight, stats.corridors, "null"));
+    out.write(text + "}\n");
+}
+
+// How stats writes its numbers: a row of its --format table.
+struct StatsFormat {
+    const char* name;
+    const char* description;
+    void (*write)(const MazeStats& stats, Output& out);
+};
+
+const StatsFormat textFormat = { "text", "one number a line, named in words", writeText };
+const StatsFormat jsonFormat = { "json", "one JSON object with snake_case keys", writeJson };
+
+const std::vector<const StatsFormat*>& statsFormats()
+{
+    static const std::vector<const StatsFormat*> rows = { &textFormat, &jsonFormat };
+    return rows;
+}
+
+struct StatsOptions {
+    std::string file;
+    const StatsFormat* format = statsFormats().front();
+    std::string output;
+};
+
+int runStats(const StatsOptions& options, Stage stage)
+{
+    if (stage == Stage::argumentsOnly)
+        return statusGood;
+    Maze maze;
+    MazeSource source;
+    if (!loadForCommand(options.file, ReadRequest(), maze, source, Channel::errors))
+        return statusFailure;
+    const MazeStats stats = mazeStats(maze);
+    Output out;
+    if (!out.open(options.output))
+        return fileError(out.problem());
+    options.format->write(stats, out);
+    if (!out.close())
+        return fileError(out.problem());
+    return statusGood;
+}
+
+std::string formatHelp()
+{
+    std::string help;
+    for (const StatsFormat* format : statsFormats())
+        help += std::string(help.empty() ? "" : "; ") + format->name + ": " + format->description;
+    return help;
+}
+
+} // namespace
+
+const Subcommand& statsCommand()
+{
+    static const Subcommand command = {
+        commandSyntax<StatsOptions>("stats",
+            "Counts what describes a maze: dead ends, junctions, loops, unreachable cells, the solution's "
+            "length and turns, the longest shortest way and the share of straight passages.",
+            { operand("FILE", mazeOperandHelp(), &StatsOptions::file) },
+            {
+                choiceOption("format", "NAME", formatHelp(), &StatsOptions::format, statsFormats()),
+                outputOption<StatsOptions>(),
+            }),
+        runWith<StatsOptions, runStats>,
+    };
+    return command;
+}
