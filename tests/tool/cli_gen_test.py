@@ -19,6 +19,14 @@ EXAMPLES = [
     ("generated-100x100.maze", ["gen", 100, 100, "--seed", 100, "--algorithm", "wilson", "--braid", 0.1]),
 ]
 
+def picks_of(algorithm):
+    """The --pick words to try an algorithm with: each pick of a row that
+    takes one, else none."""
+    if "pick" in dict(table("algorithms"))[algorithm]:
+        return [["--pick", pick] for pick in names(table("picks"))]
+    return [[]]
+
+
 def dead_ends(text):
     return sum(1 for row in read_maze(text).words for word in row if word.count("0") == 3)
 
