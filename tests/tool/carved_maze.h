@@ -31,10 +31,14 @@ struct Carving {
 };
 
 // Every row of the table, once for each pick of a row that takes one.
+// Every carving of the algorithms that promise a perfect maze (the table's
+// `perfect`; a contest maze has loops on purpose).
 inline std::vector<Carving> everyCarving()
 {
     std::vector<Carving> all;
     for (const Algorithm* algorithm : algorithms()) {
+        if (!algorithm->perfect)
+            continue;
         if (!algorithm->takesPick) {
             all.push_back({ algorithm, growingTreePicks().front() });
             continue;

@@ -40,7 +40,7 @@ WRONG_ARGUMENTS = [
     (["gen", "5", "5", "--braid", " 0.5"], "gen: --braid needs a fraction from 0 to 1, not ' 0.5'"),
     (["gen", "3", "3", "--start", "4", "1"], "gen: start cell (4, 1) is outside the 3 x 3 grid"),
     (["gen", "3", "3", "--start", "1", "-h"], "gen: --start needs a row and a column, each a whole number from 1 to 4194304, not '-h'"),
-    (["gen", "3", "3", "--goal", "1"], "gen: option --goal needs 2 values (R C)"),
+    (["gen", "3", "3", "--goal", "1"], "gen: option --goal needs 2 values (R C) or centre"),
     (["gen", "3", "3", "--size"], "gen: unknown option '--size'"),
     (["gen", "5", "5", "--pick", "newest"], "gen: --pick shapes --algorithm growing-tree only, not backtracker"),
     (["gen", "5", "5", "--algorithm", "growing-tree", "--pick", "last"],

@@ -135,5 +135,49 @@ class GoalRooms(unittest.TestCase):
         self.assertEqual(short.err.splitlines()[0], "mazetool: solve: option --goal needs 2 values (R C) or centre")
 
 
+class GenContest(unittest.TestCase):
+    SIZES = [(4, 6), (6, 4)] + [(n, n) for n in range(6, 34, 2)] + [(16, 32), (32, 16)]
+
+    def test_every_even_size_keeps_every_rule(self):
+        for rows, cols in self.SIZES:
+            for seed in range(8):
+                with self.subTest(size=(rows, cols), seed=seed):
+                    made = run("gen", rows, cols, "--contest", "--seed", seed)
+                    self.assertEqual((made.status, made.err), (0, ""))
+                    self.assertTrue(made.out.endswith("\n%d 1 " % rows + "%d %d\n" % self.goal(made.out)))
+                    checked = run("check", "-", "--rules", "contest", input=made.out)
+                    self.assertEqual((checked.status, rule_lines(checked.out)), (0, []), checked)
+                    # Perfect but for its loops: every cell reached, a way round each island.
+                    self.assertRegex(checked.out, r"not a perfect maze: \d+ loops?, 0 cells unreachable")
+
+    def goal(self, text):
+        row, col = map(int, text.split()[-2:])
+        return row, col
+
+    def test_the_goal_is_the_room_cell_inside_its_entrance(self):
+        made = run("gen", 16, 16, "--contest", "--seed", 3)
+        row, col = self.goal(made.out)
+        self.assertIn((row, col), [(8, 8), (8, 9), (9, 8), (9, 9)])
+        solved = run("solve", "-", "--goal", "centre", input=made.out)
+        self.assertEqual(solved.out.splitlines()[-1], "(%d, %d)" % (row, col))
+
+    def test_sizes_it_cannot_make_are_refused(self):
+        for rows, cols in ((4, 4), (2, 8), (5, 6), (6, 7), (1, 1)):
+            with self.subTest(size=(rows, cols)):
+                result = run("gen", rows, cols, "--contest")
+                self.assertEqual(result.status, 2)
+                self.assertIn("a contest maze has an even number of rows and of columns, at least 4 each and more"
+                              " than 4 x 4 in all (the smallest are 4 x 6 and 6 x 4), not %d x %d" % (rows, cols),
+                              result.err)
+
+    def test_contest_is_the_algorithms_row(self):
+        self.assertEqual(run("gen", 8, 8, "--contest", "--seed", 5).out,
+                         run("gen", 8, 8, "--algorithm", "contest", "--seed", 5).out)
+        both = run("gen", 8, 8, "--contest", "--algorithm", "prim")
+        self.assertIn("--contest is --algorithm contest, not also --algorithm prim", both.err)
+        braided = run("gen", 8, 8, "--contest", "--braid", 0.5)
+        self.assertIn("--braid would open walls the contest maze needs", braided.err)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -63,11 +63,14 @@ class Generate(unittest.TestCase):
         self.assertRegex(text, r"\A2 3\n[01]{4} [01]{4} [01]{4}\n[01]{4} [01]{4} [01]{4}\n2 1 1 3\n\Z")
 
     def test_same_seed_gives_the_same_bytes(self):
-        for algorithm in names(table("algorithms")):
+        for algorithm, properties in table("algorithms"):
+            # A maze with ends of its own is not braided.
+            braid = [] if "ends" in properties else ["--braid", 0.4]
             with self.subTest(algorithm=algorithm):
-                first = run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, "--braid", 0.4).out
-                self.assertEqual(run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, "--braid", 0.4).out, first)
-                self.assertNotEqual(run("gen", 30, 20, "--seed", 43, "--algorithm", algorithm, "--braid", 0.4).out, first)
+                first = run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, *braid).out
+                self.assertNotEqual(first, "")
+                self.assertEqual(run("gen", 30, 20, "--seed", 42, "--algorithm", algorithm, *braid).out, first)
+                self.assertNotEqual(run("gen", 30, 20, "--seed", 43, "--algorithm", algorithm, *braid).out, first)
 
     def test_bundled_examples_come_from_their_noted_seeds(self):
         # Also pins the random engine: a change to it changes these bytes.

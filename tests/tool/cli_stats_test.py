@@ -164,9 +164,11 @@ def cut(text, every):
 def mazes():
     """(name, text) of the mazes to count."""
     found = []
-    for algorithm in names(table("algorithms")):
-        for braid in (0, 0.3, 1):
-            made = run("gen", 11, 14, "--algorithm", algorithm, "--seed", 5, "--braid", braid)
+    for algorithm, properties in table("algorithms"):
+        for braid in (0, 0.3, 1) if "ends" not in properties else (0,):
+            # A contest maze needs even sides.
+            rows = 12 if "ends" in properties else 11
+            made = run("gen", rows, 14, "--algorithm", algorithm, "--seed", 5, "--braid", braid)
             found.append(("%s braid %s" % (algorithm, braid), made.out))
     found.append(("a forest", cut(run("gen", 11, 14, "--seed", 8).out, 9)))
     for seed, start in ((1, (5, 6)), (2, (6, 7)), (3, (0, 1))):

@@ -10,8 +10,9 @@ from time_limits import run_within, sanitized
 
 # Every option of each command, and the default its help names (None: none).
 OPTIONS = {
-    "gen": [("--algorithm NAME", "backtracker"), ("--pick RULE", "mixed"), ("--seed N", "drawn at random"),
-            ("--braid P", "0"), ("--start R C", "1 1"), ("--goal R C", "the bottom-right cell"),
+    "gen": [("--algorithm NAME", "backtracker"), ("--contest", None), ("--pick RULE", "mixed"), ("--seed N", "drawn at random"),
+            ("--braid P", "0"), ("--start R C", "1 1, or the algorithm's own"),
+            ("--goal R C|centre", "the bottom-right cell, or the algorithm's own"),
             ("--tries N", "1"), ("--prefer WHAT", "longest-solution"), ("-o, --output FILE", "standard output")],
     "check": [("--from FORM", "told from the content"), ("--rules SET", "none")],
     "convert": [("--from FORM", "told from the content"), ("--to FORM", "maze"),

@@ -105,6 +105,8 @@ TEST_P(CarvingAtTheLimits, MakesOrRefusesTheShape)
     if (!refusal.empty()) {
         const Algorithm* named = nullptr;
         for (const Algorithm* algorithm : algorithms()) {
+            if (!algorithm->perfect)
+                continue;
             if (refusal.find(std::string("--algorithm ") + algorithm->name) != std::string::npos)
                 named = algorithm;
         }

@@ -13,10 +13,14 @@
 namespace {
 
 // Whether everything written to stdout arrived; says so when not.
+// A write that failed before (a text larger than the stream's buffer is
+// written while it is put) keeps the errno it left.
 bool stdoutArrived()
 {
-    errno = 0;
-    std::cout.flush();
+    if (std::cout) {
+        errno = 0;
+        std::cout.flush();
+    }
     if (std::cout)
         return true;
     printError(std::string("cannot write standard output: ") + std::strerror(errno != 0 ? errno : EIO));
@@ -50,6 +54,7 @@ int main(int argc, char** argv)
     const Invocation invocation = readInvocation(std::vector<std::string>(argv + 1, argv + argc));
     switch (invocation.action) {
     case Invocation::Action::print:
+        errno = 0;
         std::cout << invocation.text;
         return stdoutArrived() ? statusGood : statusFailure;
     case Invocation::Action::fail:

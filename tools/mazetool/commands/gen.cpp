@@ -69,12 +69,13 @@ const std::vector<const Preference*>& preferences()
 struct GenOptions {
     GridCount rows;
     GridCount cols;
-    const Algorithm* algorithm = algorithms().front();
+    const Algorithm* algorithm = nullptr; // algorithms().front() when not given
+    bool contest = false; // --algorithm contest
     const GrowingTreePick* pick = nullptr; // growingTreePicks().front() when not given
     std::optional<std::uint64_t> seed;
     Fraction braid;
-    CellNumber start { 1, 1 };
-    std::optional<CellNumber> goal; // the bottom-right cell when not given
+    std::optional<CellNumber> start; // the algorithm's own, else the top-left cell
+    std::optional<GoalChoice> goal; // the algorithm's own, else the bottom-right cell
     TryCount tries;
     const Preference* prefer = preferences().front();
     std::string output;
@@ -92,21 +93,72 @@ std::string pickAlgorithms()
 }
 
 // The checks that need more than one value.
+const Algorithm& algorithmOf(const GenOptions& options)
+{
+    if (options.contest)
+        return contestAlgorithm;
+    return options.algorithm != nullptr ? *options.algorithm : *algorithms().front();
+}
+
 void checkOptions(const GenOptions& options)
 {
+    if (options.contest && options.algorithm != nullptr && options.algorithm != &contestAlgorithm)
+        throw UsageProblem(
+            std::string("--contest is --algorithm contest, not also --algorithm ") + options.algorithm->name);
     const long long rows = options.rows.value;
     const long long cols = options.cols.value;
     if (const SizeProblem size = checkGridSize(rows, cols); size != SizeProblem::none)
         throw UsageProblem(sizeProblemText(size, rows, cols));
-    if (const std::string refusal = refusalOf(*options.algorithm, rows, cols); !refusal.empty())
+    const Algorithm& algorithm = algorithmOf(options);
+    if (const std::string refusal = refusalOf(algorithm, rows, cols); !refusal.empty())
         throw UsageProblem(refusal);
-    if (options.pick != nullptr && !options.algorithm->takesPick)
-        throw UsageProblem(std::string("--pick shapes ") + pickAlgorithms() + " only, not " + options.algorithm->name);
-    const CellNumber goal = options.goal.value_or(CellNumber { rows, cols });
-    for (const auto& [which, cell] : { std::pair { "start", options.start }, std::pair { "goal", goal } }) {
-        if (!inGrid(cell.row, cell.col, rows, cols))
-            throw UsageProblem(outsideGridText(which, cell.row, cell.col, rows, cols));
+    if (options.pick != nullptr && !algorithm.takesPick)
+        throw UsageProblem(std::string("--pick shapes ") + pickAlgorithms() + " only, not " + algorithm.name);
+    if (algorithm.ends != nullptr && options.braid.value > 0)
+        throw UsageProblem(std::string("--braid would open walls the ") + algorithm.name + " maze needs");
+    if (options.start && !inGrid(options.start->row, options.start->col, rows, cols))
+        throw UsageProblem(outsideGridText("start", options.start->row, options.start->col, rows, cols));
+    if (options.goal && !options.goal->centre && !inGrid(options.goal->cell.row, options.goal->cell.col, rows, cols))
+        throw UsageProblem(outsideGridText("goal", options.goal->cell.row, options.goal->cell.col, rows, cols));
+}
+
+// Whether the maze must be held whole: braided, or with a goal found in it.
+bool heldWhole(const GenOptions& options)
+{
+    return options.braid.value > 0 || (options.goal && options.goal->centre);
+}
+
+// The start and goal the file gets: the options', else the algorithm's own
+// (`head` holds them, or the corners), and for --goal centre the centre
+// room's cell that the shortest way from the start reaches first, found in
+// the maze held whole (whose start the search starts from is set to the
+// head's).
+void settleEnds(const GenOptions& options, MazeFileHead& head, Maze* whole)
+{
+    if (options.start) {
+        head.startRow = static_cast<int>(options.start->row);
+        head.startCol = static_cast<int>(options.start->col);
     }
+    if (options.goal && !options.goal->centre) {
+        head.goalRow = static_cast<int>(options.goal->cell.row);
+        head.goalCol = static_cast<int>(options.goal->cell.col);
+    }
+    if (options.goal && options.goal->centre && whole != nullptr) {
+        Maze& maze = *whole;
+        maze.startRow = head.startRow;
+        maze.startCol = head.startCol;
+        bool reached = false;
+        const Grid grid(maze);
+        const CellIndex cell = nearestRoomCell(maze, centreRoom(maze.rows, maze.cols), reached);
+        head.goalRow = grid.rowOf(cell) + 1;
+        head.goalCol = grid.colOf(cell) + 1;
+    }
+}
+
+// The corners, or the ends the algorithm gave the carving.
+MazeFileHead cornersOf(int rows, int cols)
+{
+    return { rows, cols, 1, 1, rows, cols };
 }
 
 // The seed gen starts from: --seed, or one drawn and told on stderr so that
@@ -134,24 +186,29 @@ CarveSettings settingsOf(const GenOptions& options)
 void makeWhole(const GenOptions& options, std::uint64_t seed, Maze& maze)
 {
     Random random(seed);
-    carvePerfectMaze(maze, *options.algorithm, random, settingsOf(options));
+    const Algorithm& algorithm = algorithmOf(options);
+    carvePerfectMaze(maze, algorithm, random, settingsOf(options));
     if (options.braid.value > 0)
         braid(maze, options.braid.value, random);
+    MazeFileHead head = cornersOf(maze.rows, maze.cols);
+    if (algorithm.ends != nullptr)
+        head = { maze.rows, maze.cols, maze.startRow, maze.startCol, maze.goalRow, maze.goalCol };
+    settleEnds(options, head, &maze);
+    maze.startRow = head.startRow;
+    maze.startCol = head.startCol;
+    maze.goalRow = head.goalRow;
+    maze.goalCol = head.goalCol;
 }
 
 // The seed of the best of the tries: try i (from 0) has seed + i, wrapping
 // past 2^64 - 1 to 0, and is the maze --seed (seed + i) makes. Told on
 // stderr. One maze's cells are held (4 bytes a cell), however many tries;
 // false when they cannot be.
-bool bestSeed(const GenOptions& options, const MazeFileHead& head, std::uint64_t& seed)
+bool bestSeed(const GenOptions& options, int rows, int cols, std::uint64_t& seed)
 {
     Maze maze;
-    if (!maze.setSize(head.rows, head.cols))
+    if (!maze.setSize(rows, cols))
         return false;
-    maze.startRow = head.startRow;
-    maze.startCol = head.startCol;
-    maze.goalRow = head.goalRow;
-    maze.goalCol = head.goalCol;
     const std::uint64_t first = seed;
     std::uint64_t bestScore = 0;
     for (long long i = 0; i < options.tries.value; ++i) {
@@ -177,28 +234,28 @@ int runGen(const GenOptions& options, Stage stage)
 
     const auto rows = static_cast<int>(options.rows.value);
     const auto cols = static_cast<int>(options.cols.value);
-    const CellNumber goal = options.goal.value_or(CellNumber { rows, cols });
+    const Algorithm& algorithm = algorithmOf(options);
     setMemoryUse("a " + sizeName(rows, cols) + " maze");
-    const MazeFileHead head { rows, cols, static_cast<int>(options.start.row), static_cast<int>(options.start.col),
-        static_cast<int>(goal.row), static_cast<int>(goal.col) };
-    if (options.tries.value > 1 && !bestSeed(options, head, seed))
+    if (options.tries.value > 1 && !bestSeed(options, rows, cols, seed))
         return fileError(noMemoryText(rows, cols));
     Output out;
-    if (options.braid.value > 0) {
-        // Braiding looks at the cells around each dead end: the maze is held whole.
+    if (heldWhole(options)) {
+        // Braiding looks at the cells around each dead end, and a goal room
+        // is found by a search: the maze is held whole.
         Maze maze;
         if (!maze.setSize(rows, cols))
             return fileError(noMemoryText(rows, cols));
         makeWhole(options, seed, maze);
         if (!out.open(options.output))
             return fileError(out.problem());
-        writeMazeFile(
-            head, [&maze](int row) -> const Cell* { return maze.cells[row]; }, out);
-    } else if (options.algorithm->rowCarver != nullptr) {
+        writeMazeFile(maze, out);
+    } else if (algorithm.rowCarver != nullptr) {
         // Carved row by row: each row written once the next is carved,
         // three rows held instead of the grid.
+        MazeFileHead head = cornersOf(rows, cols);
+        settleEnds(options, head, nullptr);
         Random random(seed);
-        StreamedRows streamed(options.algorithm->rowCarver, head.rows, head.cols, random, settingsOf(options));
+        StreamedRows streamed(algorithm.rowCarver, head.rows, head.cols, random, settingsOf(options));
         if (!out.open(options.output))
             return fileError(out.problem());
         writeMazeFile(
@@ -208,7 +265,11 @@ int runGen(const GenOptions& options, Stage stage)
         // time, without the cells' four bytes each.
         CarvedSides carved(rows, cols);
         Random random(seed);
-        carvePerfect(carved, *options.algorithm, random, settingsOf(options));
+        carvePerfect(carved, algorithm, random, settingsOf(options));
+        MazeFileHead head = cornersOf(rows, cols);
+        if (algorithm.ends != nullptr)
+            algorithm.ends(carved, head.startRow, head.startCol, head.goalRow, head.goalCol);
+        settleEnds(options, head, nullptr);
         if (!out.open(options.output))
             return fileError(out.problem());
         std::vector<Cell> row(static_cast<std::size_t>(cols));
@@ -269,14 +330,20 @@ const Subcommand& genCommand()
                     &GenOptions::cols),
             },
             {
-                choiceOption("algorithm", "NAME", algorithmHelp(), &GenOptions::algorithm, algorithms()),
+                choiceOption("algorithm", "NAME", algorithmHelp(), &GenOptions::algorithm, algorithms(),
+                    algorithms().front()->name),
+                option("contest", 0, nullptr,
+                    "a maze that keeps every contest rule (check --rules contest): --algorithm contest",
+                    &GenOptions::contest),
                 choiceOption("pick", "RULE", pickHelp(), &GenOptions::pick, growingTreePicks(),
                     growingTreePicks().front()->name),
                 option("seed", 0, "N", "the same seed makes the same file on every machine", &GenOptions::seed,
                     "drawn at random and told on stderr"),
                 option("braid", 0, "P", "open the fraction P of the dead ends into loops", &GenOptions::braid),
-                option("start", 0, "R C", "the start cell", &GenOptions::start),
-                option("goal", 0, "R C", "the goal cell", &GenOptions::goal, "the bottom-right cell"),
+                option("start", 0, "R C", "the start cell", &GenOptions::start,
+                    "1 1, or the algorithm's own (contest: the bottom-left cell)"),
+                option("goal", 0, "R C", "the goal cell, or the centre room's cell nearest the start",
+                    &GenOptions::goal, "the bottom-right cell, or the algorithm's own (contest: the centre room's)"),
                 option("tries", 0, "N",
                     "make N mazes, from the seed and the N - 1 after it, and keep the best by --prefer; the "
                     "winning seed is told on stderr",

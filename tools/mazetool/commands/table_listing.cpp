@@ -28,7 +28,8 @@ std::string algorithmListing()
     std::string text;
     for (const Algorithm* algorithm : algorithms())
         text += line(algorithm->name,
-            { { algorithm->perfect, "perfect" }, { algorithm->uniform, "uniform" }, { algorithm->takesPick, "pick" } });
+            { { algorithm->perfect, "perfect" }, { algorithm->uniform, "uniform" }, { algorithm->takesPick, "pick" },
+                { algorithm->ends != nullptr, "ends" } });
     return text;
 }
 

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// "backtracker\tperfect": every algorithm, with "perfect", "uniform" and
-// "pick" (shaped by --pick) where they hold.
+// "backtracker\tperfect": every algorithm, with "perfect", "uniform", "pick"
+// (shaped by --pick) and "ends" (a start and goal of its own, which braiding
+// would spoil) where they hold.
 std::string algorithmListing();
 
 // "mixed\t": growing-tree's picks, the default first.

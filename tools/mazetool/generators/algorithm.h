@@ -28,6 +28,10 @@ struct Algorithm {
     // For an algorithm that carves row by row: its row carver, which makes
     // the same maze as `carve` from the same draws. Null for the others.
     RowCarverMaker rowCarver = nullptr;
+    // For an algorithm whose mazes have a start and a goal of their own (a
+    // contest maze's bottom-left cell and centre room): where they are in
+    // what was carved, counted from 1. Null for gen's defaults.
+    void (*ends)(const CarvedSides& carved, int& startRow, int& startCol, int& goalRow, int& goalCol) = nullptr;
 };
 
 // Every algorithm, the default (gen's, without --algorithm) first.
@@ -54,3 +58,4 @@ extern const Algorithm sidewinderAlgorithm;
 extern const Algorithm binaryTreeAlgorithm;
 extern const Algorithm divisionAlgorithm;
 extern const Algorithm aldousBroderAlgorithm;
+extern const Algorithm contestAlgorithm;

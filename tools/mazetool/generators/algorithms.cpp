@@ -17,6 +17,7 @@ const std::vector<const Algorithm*>& algorithms()
         &binaryTreeAlgorithm,
         &divisionAlgorithm,
         &aldousBroderAlgorithm,
+        &contestAlgorithm,
     };
     return rows;
 }

@@ -10,12 +10,11 @@
 // So: the border and the start's third wall (east of the start, which opens
 // north) are one group; the centre room's walls but its one entrance are
 // another; a few single walls seed more islands, for more ways round. Then
-// every other side, in random order, becomes a wall when it joins two posts
-// of different groups and does not join two groups that must stay apart:
-// Kruskal's algorithm over the posts. Every post ends in a group with a
-// wall (the room's middle post excepted, which no wall may touch), no wall
-// closes a ring, so every cell is reached, and the groups that must stay
-// apart do: the room's island and the seeded ones.
+// walls grow, depth first, from every post that has one to the posts no
+// wall touches yet: each new wall joins a post to one group, so no two
+// groups ever meet and no wall closes a ring. Every post ends with a wall
+// (the room's middle post excepted, which no wall may touch), every cell is
+// reached, and the room's island and the seeded ones stay islands.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/support/big_array.h"
@@ -103,16 +102,7 @@ public:
         groupTheBorder();
         const std::uint32_t entrance = buildTheRoom();
         seedIslands();
-        // Every other inner side, in random order.
-        std::vector<std::uint32_t> sides;
-        sides.reserve(walls_.size());
-        for (std::uint32_t side = 0; side < walls_.size(); ++side) {
-            if (isInner(side) && !fixed(side, entrance))
-                sides.push_back(side);
-        }
-        shuffle(sides.data(), sides.size(), random_);
-        for (std::uint32_t side : sides)
-            tryWall(side);
+        growWalls(entrance);
         writeCarved();
     }
 
@@ -167,11 +157,80 @@ private:
         walls_[side] = 1;
     }
 
-    void tryWall(std::uint32_t side)
+    // The four sides that meet at post (y, x), as inner sides, and the posts
+    // across them; a side that is no inner side is left out.
+    int sidesAt(std::uint32_t post, std::uint32_t sides[4], std::uint32_t across[4]) const
     {
-        const InnerSide ends = postsOf(side);
-        if (posts_.join(ends.first, ends.second))
-            walls_[side] = 1;
+        const auto y = static_cast<int>(post / static_cast<std::uint32_t>(cols_ + 1));
+        const auto x = static_cast<int>(post % static_cast<std::uint32_t>(cols_ + 1));
+        int count = 0;
+        auto add = [&](bool inside, std::uint32_t side, int toY, int toX) {
+            if (inside) {
+                sides[count] = side;
+                across[count++] = posts_.post(toY, toX);
+            }
+        };
+        add(y > 0 && x > 0 && x<cols_, x> 0 ? sideOf(y - 1, x - 1, false) : 0, y - 1, x); // up
+        add(y < rows_ && x > 0 && x<cols_, x> 0 ? sideOf(y, x - 1, false) : 0, y + 1, x); // down
+        add(x > 0 && y > 0 && y<rows_, y> 0 ? sideOf(y - 1, x - 1, true) : 0, y, x - 1); // left
+        add(x < cols_ && y > 0 && y<rows_, y> 0 ? sideOf(y - 1, x, true) : 0, y, x + 1); // right
+        return count;
+    }
+
+    // The walls grow depth first from the posts that have one, each new wall
+    // to a post no wall touches yet, so long walls wind through the maze (a
+    // contest maze's long ways) and no two groups ever meet: every post
+    // ends with a wall, and no wall closes a ring.
+    void growWalls(std::uint32_t entrance)
+    {
+        std::vector<unsigned char> attached(
+            static_cast<std::size_t>(rows_ + 1) * static_cast<std::size_t>(cols_ + 1), 0);
+        std::vector<std::uint32_t> stack;
+        for (std::uint32_t post = 0; post < attached.size(); ++post) {
+            if (posts_.root(post) != post || hasWall(post)) {
+                attached[post] = 1;
+                stack.push_back(post);
+            }
+        }
+        shuffle(stack.data(), stack.size(), random_);
+        while (!stack.empty()) {
+            const std::uint32_t post = stack.back();
+            std::uint32_t sides[4];
+            std::uint32_t across[4];
+            const int count = sidesAt(post, sides, across);
+            std::uint32_t free[4];
+            int freeCount = 0;
+            for (int i = 0; i < count; ++i) {
+                if (attached[across[i]] == 0 && !fixed(sides[i], entrance))
+                    free[freeCount++] = static_cast<std::uint32_t>(i);
+            }
+            if (freeCount == 0) {
+                stack.pop_back();
+                continue;
+            }
+            const std::uint32_t chosen = free[random_.pick(freeCount)];
+            wall(sides[chosen]);
+            attached[across[chosen]] = 1;
+            stack.push_back(across[chosen]);
+        }
+    }
+
+    // Whether a wall touches the post: one of its inner sides, or the
+    // border.
+    bool hasWall(std::uint32_t post) const
+    {
+        const auto y = static_cast<int>(post / static_cast<std::uint32_t>(cols_ + 1));
+        const auto x = static_cast<int>(post % static_cast<std::uint32_t>(cols_ + 1));
+        if (y == 0 || y == rows_ || x == 0 || x == cols_)
+            return true;
+        std::uint32_t sides[4];
+        std::uint32_t across[4];
+        const int count = sidesAt(post, sides, across);
+        for (int i = 0; i < count; ++i) {
+            if (walls_[sides[i]] != 0)
+                return true;
+        }
+        return false;
     }
 
     // The border's posts, and the start's east wall hanging from it: the
@@ -293,4 +352,48 @@ std::string contestRefusal(long long rows, long long cols)
         + std::to_string(rows) + " x " + std::to_string(cols);
 }
 
+// The start is the bottom-left cell; the goal is the room's cell inside its
+// one entrance, which every way into the room passes first.
+void contestEnds(const CarvedSides& carved, int& startRow, int& startCol, int& goalRow, int& goalCol)
+{
+    startRow = carved.rows;
+    startCol = 1;
+    const Room room = centreRoom(carved.rows, carved.cols);
+    const auto cols = static_cast<CellIndex>(carved.cols);
+    auto eastOpen = [&](int r, int c) {
+        return (carved.bits[static_cast<CellIndex>(r) * cols + static_cast<CellIndex>(c)] & CarvedSides::eastOpen) != 0;
+    };
+    auto southOpen = [&](int r, int c) {
+        return (carved.bits[static_cast<CellIndex>(r) * cols + static_cast<CellIndex>(c)] & CarvedSides::southOpen)
+            != 0;
+    };
+    for (int r = room.row; r < room.row + room.rows; ++r) {
+        for (int c = room.col; c < room.col + room.cols; ++c) {
+            const bool entered = (r == room.row && southOpen(r - 1, c))
+                || (r == room.row + room.rows - 1 && southOpen(r, c)) || (c == room.col && eastOpen(r, c - 1))
+                || (c == room.col + room.cols - 1 && eastOpen(r, c));
+            if (entered) {
+                goalRow = r + 1;
+                goalCol = c + 1;
+                return;
+            }
+        }
+    }
+    goalRow = room.row + 1;
+    goalCol = room.col + 1;
+}
+
 } // namespace
+
+const Algorithm contestAlgorithm = {
+    "contest",
+    "a micromouse contest maze: start in the bottom-left corner, a walled centre room with one entrance, loops "
+    "that defeat a wall follower",
+    carveContest,
+    contestRefusal,
+    false,
+    false,
+    false,
+    nullptr,
+    contestEnds,
+};

@@ -36,6 +36,8 @@ void carvePerfectMaze(Maze& maze, const Algorithm& algorithm, Random& random, co
     CarvedSides carved(maze.rows, maze.cols);
     carvePerfect(carved, algorithm, random, settings);
     writeCarvedCells(carved, maze);
+    if (algorithm.ends != nullptr)
+        algorithm.ends(carved, maze.startRow, maze.startCol, maze.goalRow, maze.goalCol);
 }
 
 void braid(Maze& maze, double fraction, Random& random)

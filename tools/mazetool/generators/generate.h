@@ -11,6 +11,8 @@
 // Closes every side of `maze` (already sized) and carves a perfect maze:
 // every cell reachable, one path between any two, both copies of each side
 // equal, the outer border closed.
+// An algorithm with ends of its own (Algorithm::ends) also sets the maze's
+// start and goal.
 void carvePerfectMaze(
     Maze& maze, const Algorithm& algorithm, Random& random, const CarveSettings& settings = CarveSettings());
 
