@@ -327,7 +327,8 @@ class SameAnswers(unittest.TestCase):
 # The bundled examples in these forms, and the commands that make them
 # (examples/README.md), with `mazetool` standing for the binary under test.
 EXAMPLES = [
-    ("contest-16x16.maz",
+    ("contest-16x16.maz", "mazetool gen 16 16 --contest --seed 6 | mazetool convert - --to maz -o -"),
+    ("backtracker-16x16.maz",
      "mazetool gen 16 16 --seed 16 --start 16 1 --goal 8 8 | mazetool convert - --to maz -o -"),
     ("unmarked-plus.txt",
      "mazetool gen 8 10 --seed 5 | mazetool convert - --to posts | sed 's/o/+/g; s/[SG]/ /g'"),
