@@ -6,9 +6,9 @@ import os
 import subprocess
 import unittest
 
-from mazetool import fixture, run
+from mazetool import choice_text, fixture, names, run, table
 
-COMMANDS = ["gen", "check", "convert", "solve", "render", "help", "version"]
+COMMANDS = ["gen", "check", "convert", "solve", "render", "view", "help", "version"]
 
 # command and arguments, the message after "mazetool: " on stderr (status 2,
 # followed by the command's usage line)
@@ -17,8 +17,9 @@ WRONG_ARGUMENTS = [
     (["check", "a.maze", "b.maze"], "check: takes FILE only, not also 'b.maze'"),
     (["check", "--strict", "a.maze"], "check: unknown option '--strict'"),
     (["check", "-x", "a.maze"], "check: unknown option '-x'"),
-    (["convert", "x", "--from", "svg"], "convert: --from needs maze, posts or maz, not 'svg'"),
-    (["convert", "x", "--to", "svg"], "convert: --to needs maze, posts or maz, not 'svg'"),
+    (["convert", "x", "--from", "svg"],
+     "convert: --from needs %s, not 'svg'" % choice_text(names(table("forms"), "read"))),
+    (["convert", "x", "--to", "svg"], "convert: --to needs %s, not 'svg'" % choice_text(names(table("forms"), "write"))),
     (["convert", "x", "--start", "0", "1"],
      "convert: --start needs a row and a column, each a whole number from 1 to 4194304, not '0'"),
     (["convert", "x", "-o"], "convert: option -o needs a value (FILE)"),

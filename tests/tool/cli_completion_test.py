@@ -14,7 +14,7 @@ SCRIPT = os.environ["MAZETOOL_COMPLETION"]
 # that start with the word.
 CASES = [
     (["g"], ["gen"]),
-    ([""], ["gen", "check", "convert", "solve", "render", "help", "version"]),
+    ([""], ["gen", "check", "convert", "solve", "render", "view", "help", "version"]),
     (["c"], ["check", "convert"]),
     (["-"], ["-h", "--help", "--version"]),
     (["--v"], ["--version"]),
@@ -33,7 +33,7 @@ CASES = [
     (["check", "x", "--rules", ""], ["contest"]),
     (["convert", "--to", ""], names(table("forms"), "write")),
     (["convert", "--from", ""], names(table("forms"), "read")),
-    (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--output", "--help"]),
+    (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--name", "--output", "--help"]),
     (["solve", "x", "--format", ""], ["cells", "posts"]),
     (["render", "x", "--so"], ["--solution"]),
     (["render", "--solution", "ma"], "FILES"),  # a flag takes no value

@@ -41,6 +41,7 @@ const Subcommand& checkCommand();
 const Subcommand& convertCommand();
 const Subcommand& solveCommand();
 const Subcommand& renderCommand();
+const Subcommand& viewCommand();
 const Subcommand& helpCommand();
 const Subcommand& versionCommand();
 
