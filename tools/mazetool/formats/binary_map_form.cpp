@@ -97,5 +97,5 @@ const MazeForm binaryMapForm = {
     refusal,
     writeMap,
     locate,
-    "bytes 0c 09 0c 08 0a 0a ... (256 or 1024 of them)",
+    "0c 09 0c 08 0a 0a 09 0c 0a 0a 0a 0a 09 0c 09 0d ...",
 };

@@ -131,7 +131,7 @@ extern const MazeForm cSourceForm = {
     nullptr,
     writeCSource,
     nullptr,
-    "const unsigned char maze[MAZE_ROWS * MAZE_COLS] = { 0x0d, 0x07, };",
+    "const unsigned char maze[MAZE_ROWS * MAZE_COLS] = { / 0x0d, 0x07, / };",
     nullptr,
     cIdentifierProblem,
 };

@@ -27,14 +27,7 @@ WidthFit fitWidths(std::string_view drawing, const DrawingStyle& style, WidthSet
         if (out == 0)
             return;
         fit.fitting &= ~out;
-        if (fit.fitting == 0) {
-            for (int width = 1; width <= maxCellWidth; ++width) {
-                if ((out & widthBit(width)) != 0) {
-                    fit.furthest = width;
-                    break;
-                }
-            }
-        }
+        fit.lastRuledOut = out;
     };
     std::int64_t number = 0;
     std::size_t begin = 0;

@@ -22,9 +22,9 @@ constexpr WidthSet widthBit(int width)
 
 struct WidthFit {
     WidthSet fitting = 0; // the widths every character allows
-    // Of the widths that fit none, the one a character ruled out last (the
-    // narrowest of those ruled out together): whose errors tell the most.
-    int furthest = 0;
+    // Where none fits, those the last character to rule any out ruled out:
+    // the ones read furthest, whose errors tell the most.
+    WidthSet lastRuledOut = 0;
 };
 
 // Holds `candidates` against the lines of `drawing` (rows of posts on odd

@@ -214,9 +214,9 @@ NumReading NumReader::finish(Maze& maze)
         for (std::int64_t x = 0; x < wide; ++x) {
             if ((seen_[static_cast<std::size_t>(y * capacityX_ + x)] & seenBit) == 0) {
                 fail(1,
-                    "no line for cell x " + std::to_string(x) + ", y " + std::to_string(y) + ": the "
-                        + sizeName(tall, wide) + " grid has " + std::to_string(tall * wide) + " cells, the file "
-                        + std::to_string(cells_));
+                    "no line for cell x " + std::to_string(x) + ", y " + std::to_string(y) + ": the file gives "
+                        + std::to_string(cells_) + " of the " + std::to_string(tall * wide) + " cells of the "
+                        + sizeName(tall, wide) + " grid");
                 return reading_;
             }
         }

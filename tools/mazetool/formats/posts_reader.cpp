@@ -373,7 +373,8 @@ int narrowestWidth(WidthSet widths)
 
 // A drawing whose first row does not show its cell width: the width
 // mazetool writes such a drawing with if it fits, else the narrowest that
-// every character allows, else the one that fits longest, for its error.
+// every character allows; where none fits, one of those that fit longest
+// (that width again if it is one of them), for its error.
 PostsReading readHiddenWidth(const Extent& extent, const FirstRow& row, Maze& maze)
 {
     const int preferred = row.style.box ? 3 : 1;
@@ -395,9 +396,10 @@ PostsReading readHiddenWidth(const Extent& extent, const FirstRow& row, Maze& ma
             return first;
     }
     const WidthFit fit = fitWidths(extent.drawing, row.style, candidates);
-    if ((fit.fitting & widthBit(preferred)) != 0)
+    const WidthSet best = fit.fitting != 0 ? fit.fitting : fit.lastRuledOut;
+    if ((best & widthBit(preferred)) != 0)
         return first;
-    return readAt(fit.fitting != 0 ? narrowestWidth(fit.fitting) : fit.furthest);
+    return readAt(narrowestWidth(best));
 }
 
 } // namespace
