@@ -113,8 +113,7 @@ int runView(const ViewOptions& options, Stage stage)
     if (pipe(pipeEnds.data()) != 0 || fcntl(pipeEnds[1], F_SETFD, FD_CLOEXEC) != 0)
         return fileError(std::string("view: cannot make a pipe: ") + std::strerror(errno));
     const std::string name = "/dev/fd/" + std::to_string(pipeEnds[0]);
-    std::array<char*, 3> arguments = { const_cast<char*>(viewer.c_str()), const_cast<char*>(name.c_str()),
-        nullptr };
+    std::array<char*, 3> arguments = { const_cast<char*>(viewer.c_str()), const_cast<char*>(name.c_str()), nullptr };
     pid_t child = 0;
     const int spawned = posix_spawn(&child, viewer.c_str(), nullptr, nullptr, arguments.data(), environ);
     close(pipeEnds[0]);

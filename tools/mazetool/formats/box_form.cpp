@@ -35,8 +35,8 @@ Recognition recognise(const InputStart& start)
 // up 8, right 4, down 2, left 1.
 const char* joint(bool up, bool right, bool down, bool left)
 {
-    static const char* const joints[16] = { " ", "╴", "╷", "┐", "╶", "─", "┌", "┬", "╵", "┘", "│", "┤", "└",
-        "┴", "├", "┼" };
+    static const char* const joints[16]
+        = { " ", "╴", "╷", "┐", "╶", "─", "┌", "┬", "╵", "┘", "│", "┤", "└", "┴", "├", "┼" };
     return joints[(up ? 8 : 0) | (right ? 4 : 0) | (down ? 2 : 0) | (left ? 1 : 0)];
 }
 

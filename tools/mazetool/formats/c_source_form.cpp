@@ -75,10 +75,10 @@ unsigned char mapByte(const Cell& cell)
 void writeCSource(const Maze& maze, const WriteRequest& request, Output& out, std::vector<std::string>& notes)
 {
     noteWhatADrawingCannotShow(maze, request.sourceName, notes);
-    const std::string name = !request.name.empty() ? request.name
+    const std::string name = !request.name.empty()                 ? request.name
         : !request.outputPath.empty() && request.outputPath != "-" ? identifierFromPath(request.outputPath)
-        : request.sourcePath != "-" ? identifierFromPath(request.sourcePath)
-                                     : std::string("maze");
+        : request.sourcePath != "-"                                ? identifierFromPath(request.sourcePath)
+                                                                   : std::string("maze");
     const std::string rows = upper(name) + "_ROWS";
     const std::string cols = upper(name) + "_COLS";
     const std::string about = name + ": a " + sizeName(maze.rows, maze.cols)
@@ -88,8 +88,7 @@ void writeCSource(const Maze& maze, const WriteRequest& request, Output& out, st
         + " the cell east of it), walls in the low four bits: north 0x01, east 0x02, south 0x04, west 0x08. The "
           "start is cell "
         + unbroken(cellName(maze.startRow, maze.startCol)) + " and the goal "
-        + unbroken(cellName(maze.goalRow, maze.goalCol))
-        + ", counting (row, column) from 1 at the top left.";
+        + unbroken(cellName(maze.goalRow, maze.goalCol)) + ", counting (row, column) from 1 at the top left.";
     out.write(commentText(about) + "\n");
     writePosts(maze, out);
     out.write("*/\n#define " + rows + " " + std::to_string(maze.rows) + "\n#define " + cols + " "

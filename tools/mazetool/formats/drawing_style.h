@@ -26,8 +26,8 @@ struct DrawingStyle {
 // except '-', which starts a negative number in a maze file.
 constexpr bool isAsciiPost(char32_t c)
 {
-    const bool punctuation = (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60)
-        || (c >= 0x7B && c <= 0x7E);
+    const bool punctuation
+        = (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E);
     return c == 'o' || (punctuation && c != '-');
 }
 

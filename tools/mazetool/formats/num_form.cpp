@@ -122,8 +122,8 @@ Places locate(const MazeSource& source, const Grid& grid, const std::vector<Cell
         return places;
     }
     for (const CellSide& side : sides) {
-        const auto at = static_cast<std::size_t>(
-            std::lower_bound(wanted.begin(), wanted.end(), side.cell) - wanted.begin());
+        const auto at
+            = static_cast<std::size_t>(std::lower_bound(wanted.begin(), wanted.end(), side.cell) - wanted.begin());
         places.sides.push_back({ lineOf[at], found[at].columns[2 + side.side] });
     }
     return places;

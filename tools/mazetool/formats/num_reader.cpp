@@ -11,8 +11,8 @@
 namespace {
 
 constexpr unsigned char seenBit = 0x10;
-constexpr const char* fieldNames[6] = { "x", "y", "the north flag", "the east flag", "the south flag",
-    "the west flag" };
+constexpr const char* fieldNames[6]
+    = { "x", "y", "the north flag", "the east flag", "the south flag", "the west flag" };
 
 bool isBlank(char c)
 {
@@ -90,8 +90,8 @@ bool parseNumLine(std::string_view line, NumLine& cell, TextProblem& problem)
         } else if (word == "0" || word == "1") {
             cell.walls[fields - 2] = word == "1" ? 1 : 0;
         } else {
-            problem = { 0, column,
-                std::string(fieldNames[fields]) + " is 0 (open) or 1 (a wall), not " + quoted(word) };
+            problem
+                = { 0, column, std::string(fieldNames[fields]) + " is 0 (open) or 1 (a wall), not " + quoted(word) };
             return false;
         }
         cell.columns[fields++] = column;

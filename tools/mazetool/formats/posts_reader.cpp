@@ -228,7 +228,8 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
             if (c == 'S' || c == 'G')
                 mark(c, lineNumber, p + 1, r + 1, col + 1);
             else if (c != ' ' && c != '.')
-                return fail(lineNumber, p + 1, "expected 'S', 'G', '.' or a space inside a cell, found " + quotedCharacter(c));
+                return fail(
+                    lineNumber, p + 1, "expected 'S', 'G', '.' or a space inside a cell, found " + quotedCharacter(c));
             continue;
         }
         if (c == ' ')
@@ -236,7 +237,8 @@ bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
         if (style_.down == 0 && canBeWall(style_, c))
             style_.down = c;
         if (c != style_.down)
-            return fail(lineNumber, p + 1, "expected a wall '" + downName(style_) + "' or a space, found " + quotedCharacter(c));
+            return fail(lineNumber, p + 1,
+                "expected a wall '" + downName(style_) + "' or a space, found " + quotedCharacter(c));
         if (col < maze_.cols)
             maze_.cells[r][col].west = 1;
         if (col > 0)
@@ -346,7 +348,8 @@ PostsReading checkFirstRow(std::string_view line, const FirstRow& row)
         if (style.across == style.post)
             return failure(1, column, "expected '" + post + "' or a space, found " + quotedCharacter(c));
         return failure(1, column,
-            "expected a post '" + post + "', a wall '" + acrossName(style) + "' or a space, found " + quotedCharacter(c));
+            "expected a post '" + post + "', a wall '" + acrossName(style) + "' or a space, found "
+                + quotedCharacter(c));
     }
     PostsReading good;
     good.good = true;
@@ -428,8 +431,8 @@ PostsReading readPosts(std::string_view text, Maze& maze)
                               : Parser(extent, row.style, row.characters, row.shownWidth, maze).run();
     if (reading.good && extent.end > 0)
         reading.notes.push_back({ extent.end, 1,
-            "note: the drawing ends on line " + std::to_string(extent.end - 1) + "; line "
-                + std::to_string(extent.end) + " and what follows are not part of it" });
+            "note: the drawing ends on line " + std::to_string(extent.end - 1) + "; line " + std::to_string(extent.end)
+                + " and what follows are not part of it" });
     return reading;
 }
 
