@@ -160,7 +160,7 @@ private:
     {
         std::size_t wanted = valueCount(option);
         // A word that stands for all of an option's values ("--goal centre").
-        const std::string* first = !values.empty() ? &values[0] : next_ < words_.size() ? &words_[next_] : nullptr;
+        const std::string* first = !values.empty() ? values.data() : next_ < words_.size() ? &words_[next_] : nullptr;
         if (option.wholeValue != nullptr && first != nullptr && *first == option.wholeValue)
             wanted = 1;
         while (values.size() < wanted) {

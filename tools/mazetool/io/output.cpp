@@ -4,13 +4,13 @@
 #include "tools/mazetool/io/output.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -132,7 +132,7 @@ bool followLinks(std::string& path)
         if (length < 0)
             return false;
         const std::string named(target.data(), static_cast<std::size_t>(length));
-        path = !named.empty() && named[0] == '/' ? named : folderOf(path) + "/" + named;
+        path = !named.empty() && named[0] == '/' ? named : folderOf(path).append("/").append(named);
     }
 }
 
