@@ -23,8 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 constexpr const char* viewerName = "maze";
@@ -67,7 +65,7 @@ std::string findViewer(const std::string& beside)
         if (end == std::string::npos)
             end = path.size();
         const std::string folder = path.substr(begin, end - begin);
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + viewerName;
+        std::string candidate = (folder.empty() ? "." : folder) + "/" + viewerName;
         if (!path.empty() && isProgram(candidate))
             return candidate;
         begin = end + 1;

@@ -35,19 +35,19 @@ void writeBlocks(const Maze& maze, const WriteRequest& request, Output& out, std
 {
     noteWhatADrawingCannotShow(maze, request.sourceName, notes);
     const DrawnWalls walls(maze);
-    const auto length = static_cast<std::size_t>(2 * maze.cols + 1);
+    const std::size_t length = 2 * static_cast<std::size_t>(maze.cols) + 1;
     std::string line(length + 1, block);
     line.back() = '\n';
     for (int y = 0; y <= maze.rows; ++y) {
         for (int x = 0; x < maze.cols; ++x)
-            line[static_cast<std::size_t>(2 * x + 1)] = walls.across(x, y) ? block : ' ';
+            line[2 * static_cast<std::size_t>(x) + 1] = walls.across(x, y) ? block : ' ';
         out.write(line);
         if (y == maze.rows)
             break;
         for (int x = 0; x <= maze.cols; ++x) {
-            line[static_cast<std::size_t>(2 * x)] = walls.down(x, y) ? block : ' ';
+            line[2 * static_cast<std::size_t>(x)] = walls.down(x, y) ? block : ' ';
             if (x < maze.cols)
-                line[static_cast<std::size_t>(2 * x + 1)] = walls.mark(y, x);
+                line[2 * static_cast<std::size_t>(x) + 1] = walls.mark(y, x);
         }
         out.write(line);
         for (std::size_t x = 0; x < length; x += 2)

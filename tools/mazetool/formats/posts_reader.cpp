@@ -188,10 +188,10 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
             }
         }
         if (p + cell_ >= width_) {
+            const std::string wall = repeated(acrossName(style_), cellWidth);
             const std::string ways = style_.box
-                ? "a post and '" + repeated(acrossName(style_), cellWidth) + "' or " + spaces(cellWidth)
-                : "'" + post + repeated(acrossName(style_), cellWidth) + "' or '" + post
-                    + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'";
+                ? "a post and '" + wall + "' or " + spaces(cellWidth)
+                : "'" + post + wall + "' or '" + post + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'";
             return fail(lineNumber, width_ + 1,
                 "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, " + ways);
         }
