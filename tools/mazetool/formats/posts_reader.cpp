@@ -189,9 +189,12 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
         }
         if (p + cell_ >= width_) {
             const std::string wall = repeated(acrossName(style_), cellWidth);
-            const std::string ways = style_.box
-                ? "a post and '" + wall + "' or " + spaces(cellWidth)
-                : "'" + post + wall + "' or '" + post + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'";
+            const std::string open(static_cast<std::size_t>(cellWidth), ' ');
+            std::string ways = "'";
+            if (style_.box)
+                ways = "a post and '" + wall + "' or " + spaces(cellWidth);
+            else
+                ways.append(post).append(wall).append("' or '").append(post).append(open).append("'");
             return fail(lineNumber, width_ + 1,
                 "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, " + ways);
         }
