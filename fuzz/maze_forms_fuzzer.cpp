@@ -2,8 +2,8 @@
 // characters (posts, blocks, box) and of the num file, and back through each
 // form's own writer. Whatever the bytes, nothing crashes; a refusal has a
 // place and one line. What a reader accepts is a grid within the limits:
-// written again by every form of the table that the same reader reads, and
-// read again, it is the same maze (a drawing's copies always agree, so each
+// written again by every form of the table that the same reader reads, it
+// is told as a drawing from its bytes, and read again it is the same maze (a drawing's copies always agree, so each
 // side comes back as drawn; a num file keeps both copies, and they come back
 // as they were). The num reader gives the same answer whatever pieces the
 // bytes come in.
@@ -88,6 +88,12 @@ void checkDrawing(std::string_view text)
         if (form->write == nullptr || form->read != readDrawing)
             continue;
         const std::string again = written(*form, maze);
+        // What a drawing form writes, the table tells as a drawing again,
+        // unless it holds nothing but spaces and marks (a box drawing of no
+        // wall at all).
+        const MazeForm* told = recogniseForm({ again, true, static_cast<std::int64_t>(again.size()) });
+        if (again.find_first_not_of(" \r\nSG.") != std::string::npos)
+            FUZZ_REQUIRE(told != nullptr && told->read == readDrawing);
         Maze back;
         const PostsReading reread = readPosts(again, back);
         FUZZ_REQUIRE(reread.good);

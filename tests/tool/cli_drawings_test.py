@@ -76,6 +76,16 @@ class AnyCharacters(unittest.TestCase):
                 result = run("convert", scratch.write("d.txt", text))
                 self.assertEqual((result.status, result.out), (0, maze), result)
 
+    def test_a_box_drawing_whose_first_post_joins_no_wall_starts_with_a_space(self):
+        # The north-west cell is open to the north and the west.
+        with Scratch() as scratch:
+            original = run("convert", scratch.write("b.txt", "# ###\n S# #\n#####\n"), "--goal", 1, 2).out
+            box = run("convert", scratch.write("m.maze", original), "--to", "box").out
+            self.assertEqual(box, "    ┌───┐\n  S │ G │\n╶───┴───┘\n")
+            for told in ([], ["--from", "box"]):
+                result = run("convert", scratch.write("box.txt", box), *told)
+                self.assertEqual((result.status, result.out), (0, original), told)
+
     def test_a_box_drawing_takes_three_wide_cells_where_its_rows_allow(self):
         # An open row of three cells: its posts are walls too; mazetool
         # writes such a box three characters a cell.
@@ -105,6 +115,8 @@ class DrawingEnds(unittest.TestCase):
             ("*===*===*\nnotes\n*===*===*\n", "2:6: ragged row: 5 characters where the first row has 9"),
             # where a row of posts must follow
             (self.DRAWING + "| S   G |\nnotes\n", "5:6: ragged row: 5 characters where the first row has 9"),
+            # a row of cells drawn short, with a row of posts after it
+            (self.DRAWING + "| S  |\n*===*===*\n", "4:7: ragged row: 6 characters where the first row has 9"),
             # a row of cells of the right length that starts with its wall
             (self.DRAWING + "| x     |\n*===*===*\n", "4:3: expected 'S', 'G', '.' or a space inside a cell,"
              " found 'x'"),

@@ -11,13 +11,18 @@
 #include "tools/mazetool/formats/drawing_style.h"
 #include "tools/mazetool/formats/drawn_walls.h"
 
+#include <algorithm>
+
 namespace {
 
-// U+2500 to U+257F are E2 94 80 to E2 95 BF in UTF-8.
+// U+2500 to U+257F are E2 94 80 to E2 95 BF in UTF-8. Posts where no wall
+// meets are spaces, so the drawing may start with some, or with a row of
+// nothing but spaces and then a row of cells and their marks.
 Recognition recognise(const InputStart& start)
 {
     static constexpr unsigned char lead[] = { 0xE2, 0x94 };
-    const std::string_view bytes = start.bytes;
+    std::string_view bytes = start.bytes;
+    bytes.remove_prefix(std::min(bytes.size(), bytes.find_first_not_of(" \r\nSG.")));
     for (std::size_t i = 0; i < 2; ++i) {
         if (bytes.size() == i)
             return start.ended ? Recognition::no : Recognition::undecided;

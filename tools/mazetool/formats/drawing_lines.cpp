@@ -29,7 +29,8 @@ FirstRow firstRowOf(std::string_view line)
         return row;
     const char32_t first = cursor.next();
     const char32_t second = cursor.atEnd() ? 0 : cursor.next();
-    row.style.box = isBoxDrawing(first);
+    // A box drawing's post where no wall meets is a space, even the first.
+    row.style.box = isBoxDrawing(first) || first == ' ';
     if (!row.style.box && !isAsciiPost(first))
         return row;
     row.drawing = true;

@@ -7,7 +7,8 @@
 //     wall down (the first one in a row of cells: '|', '#', ...);
 //   - a box drawing has posts of any box-drawing character (U+2500 to
 //     U+257F, as the walls that meet there join them: '┌', '┼', '─'), or a
-//     space where none meet, and box-drawing walls ('─', '│').
+//     space where none meet (so it may start with a space), and
+//     box-drawing walls ('─', '│').
 // Inside a cell: 'S', 'G', '.' (a way) or a space.
 #pragma once
 

@@ -171,9 +171,11 @@ bool NumReader::place(const NumLine& cell)
             nextX = std::max(wide, std::min(nextX, most / tall));
             nextY = std::max(tall, most / nextX);
         }
+        // One side may narrow to let the other grow, never below the cells
+        // seen: only those are copied.
         std::vector<unsigned char> grown(static_cast<std::size_t>(nextX * nextY), 0);
-        for (std::int64_t row = 0; row < capacityY_; ++row)
-            std::copy_n(&seen_[static_cast<std::size_t>(row * capacityX_)], capacityX_,
+        for (std::int64_t row = 0; row <= largestY_; ++row)
+            std::copy_n(&seen_[static_cast<std::size_t>(row * capacityX_)], largestX_ + 1,
                 &grown[static_cast<std::size_t>(row * nextX)]);
         seen_.swap(grown);
         capacityX_ = nextX;

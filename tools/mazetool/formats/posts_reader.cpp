@@ -44,6 +44,15 @@ struct Extent {
     std::int64_t end = 0; // the first line that is not part of it; 0 when every line is
 };
 
+// Whether the line after the one `lines` gave last is a row of posts as
+// long as the first: then that one is a row of the drawing drawn wrong,
+// not the line after its end.
+bool rowOfPostsFollows(Lines lines, const DrawingStyle& style, std::int64_t width)
+{
+    std::string_view next;
+    return lines.next(next) && canBePost(style, firstCharacter(next)) && characterCount(next) == width;
+}
+
 Extent extentOf(std::string_view text, const DrawingStyle& style, std::int64_t width)
 {
     Extent extent;
@@ -56,7 +65,7 @@ Extent extentOf(std::string_view text, const DrawingStyle& style, std::int64_t w
             const char32_t first = firstCharacter(line);
             const bool wall = first != ' ' && (down != 0 ? first == down : canBeWall(style, first));
             const bool fits = characterCount(line) == width && (first == ' ' || wall);
-            if (number >= 4 && !fits) {
+            if (number >= 4 && !fits && !rowOfPostsFollows(lines, style, width)) {
                 extent.end = number;
                 break;
             }

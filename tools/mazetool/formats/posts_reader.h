@@ -19,8 +19,8 @@
 //
 // A line where a row of cells would follow a whole drawing, but which is
 // no row of cells (of another length, or starting with neither a space nor
-// the wall down), ends the drawing: what follows is not read, and a note
-// says where the drawing ended.
+// the wall down) and is not followed by a row of posts, ends the drawing:
+// what follows is not read, and a note says where the drawing ended.
 //
 // Bounds: the text is looked at a line at a time, and nothing but the grid
 // is kept; postsByteLimit() says how much text a drawing can need, so a
