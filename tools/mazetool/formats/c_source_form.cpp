@@ -14,7 +14,6 @@
 #include "tools/mazetool/formats/posts_writer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -98,10 +97,11 @@ void writeCSource(const Maze& maze, const WriteRequest& request, Output& out, st
     int inLine = 0;
     for (int col = 0; col < maze.cols; ++col) {
         for (int row = maze.rows - 1; row >= 0; --row) {
-            char byte[8];
-            std::snprintf(byte, sizeof byte, "0x%02x,", mapByte(maze.cells[row][col]));
+            // A map's byte holds four bits: sixteen spellings.
+            static const char* const bytes[16] = { "0x00,", "0x01,", "0x02,", "0x03,", "0x04,", "0x05,", "0x06,",
+                "0x07,", "0x08,", "0x09,", "0x0a,", "0x0b,", "0x0c,", "0x0d,", "0x0e,", "0x0f," };
             text += inLine == 0 ? "    " : " ";
-            text += byte;
+            text += bytes[mapByte(maze.cells[row][col])];
             if (++inLine == bytesALine) {
                 text += '\n';
                 inLine = 0;

@@ -19,9 +19,11 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-std::int64_t columnOf(std::string_view line, std::size_t at)
+// The column of byte `at`, counted in characters from 1; in an ASCII line,
+// which `ascii` says it is, the byte's own place.
+std::int64_t columnOf(std::string_view line, std::size_t at, bool ascii)
 {
-    return characterCount(line.substr(0, at)) + 1;
+    return ascii ? static_cast<std::int64_t>(at) + 1 : characterCount(line.substr(0, at)) + 1;
 }
 
 std::string quoted(std::string_view word)
@@ -65,6 +67,7 @@ bool parseNumLine(std::string_view line, NumLine& cell, TextProblem& problem)
             "a line goes on past " + std::to_string(maxNumLine) + " characters; a cell's line is 'x y N E S W'" };
         return false;
     }
+    const bool ascii = characterCount(line) == static_cast<std::int64_t>(line.size());
     std::size_t at = 0;
     int fields = 0;
     for (;;) {
@@ -76,7 +79,7 @@ bool parseNumLine(std::string_view line, NumLine& cell, TextProblem& problem)
         while (end < line.size() && !isBlank(line[end]))
             ++end;
         const std::string_view word = line.substr(at, end - at);
-        const std::int64_t column = columnOf(line, at);
+        const std::int64_t column = columnOf(line, at, ascii);
         if (fields == 6) {
             problem = { 0, column, "expected the line to end after 'x y N E S W', found " + quoted(word) };
             return false;
@@ -102,7 +105,7 @@ bool parseNumLine(std::string_view line, NumLine& cell, TextProblem& problem)
         return true;
     }
     if (fields < 6) {
-        problem = { 0, columnOf(line, line.size()),
+        problem = { 0, columnOf(line, line.size(), ascii),
             "the line ends after " + std::to_string(fields) + " of the six numbers 'x y N E S W'" };
         return false;
     }

@@ -1,6 +1,8 @@
 // Decoding UTF-8 a character at a time, as RFC 3629 defines it well formed.
 #include "tools/mazetool/formats/text_characters.h"
 
+#include <cstring>
+
 namespace {
 
 bool continues(unsigned char byte)
@@ -48,8 +50,31 @@ char32_t CharacterCursor::nextWide()
     return c;
 }
 
+namespace {
+
+// Most lines of a drawing are ASCII, and then their characters are their
+// bytes: looked at eight bytes a step.
+bool isAscii(std::string_view bytes)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    std::uint64_t any = 0;
+    std::size_t at = 0;
+    for (; at + sizeof any <= bytes.size(); at += sizeof any) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        any |= word;
+    }
+    for (; at < bytes.size(); ++at)
+        any |= static_cast<unsigned char>(bytes[at]);
+    return (any & highBits) == 0;
+}
+
+} // namespace
+
 std::int64_t characterCount(std::string_view bytes)
 {
+    if (isAscii(bytes))
+        return static_cast<std::int64_t>(bytes.size());
     std::int64_t count = 0;
     CharacterCursor cursor(bytes);
     while (!cursor.atEnd()) {
