@@ -9,7 +9,7 @@ import unittest
 from mazetool import choice_text, fixture, names, run, table
 from time_limits import run_within, sanitized
 
-COMMANDS = ["gen", "check", "convert", "solve", "render", "stats", "help", "version"]
+COMMANDS = ["gen", "check", "convert", "solve", "render", "stats", "view", "help", "version"]
 
 # command and arguments, the message after "mazetool: " on stderr (status 2,
 # followed by the command's usage line)
@@ -68,8 +68,9 @@ WRONG_ARGUMENTS = [
     (["check", "a.maze", "b.maze"], "check: takes FILE only, not also 'b.maze'"),
     (["check", "--strict", "a.maze"], "check: unknown option '--strict'"),
     (["check", "-x", "a.maze"], "check: unknown option '-x'"),
-    (["convert", "x", "--from", "svg"], "convert: --from needs maze, posts or maz, not 'svg'"),
-    (["convert", "x", "--to", "svg"], "convert: --to needs maze, posts or maz, not 'svg'"),
+    (["convert", "x", "--from", "svg"],
+     "convert: --from needs %s, not 'svg'" % choice_text(names(table("forms"), "read"))),
+    (["convert", "x", "--to", "svg"], "convert: --to needs %s, not 'svg'" % choice_text(names(table("forms"), "write"))),
     (["convert", "x", "--start", "0", "1"],
      "convert: --start needs a row and a column, each a whole number from 1 to 4194304, not '0'"),
     (["convert", "x", "-o"], "convert: option -o needs a value (FILE)"),

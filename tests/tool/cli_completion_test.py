@@ -15,7 +15,7 @@ BASH_WITHIN = 30  # seconds; bash reads and runs the script in milliseconds
 # that start with the word.
 CASES = [
     (["g"], ["gen"]),
-    ([""], ["gen", "check", "convert", "solve", "render", "stats", "help", "version"]),
+    ([""], ["gen", "check", "convert", "solve", "render", "stats", "view", "help", "version"]),
     (["c"], ["check", "convert"]),
     (["-"], ["-h", "--help", "--version"]),
     (["--v"], ["--version"]),
@@ -43,7 +43,7 @@ CASES = [
     (["check", "x", "--rules", ""], ["contest"]),
     (["convert", "--to", ""], names(table("forms"), "write")),
     (["convert", "--from", ""], names(table("forms"), "read")),
-    (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--output", "--help"]),
+    (["convert", "x", "--"], ["--from", "--to", "--start", "--goal", "--name", "--output", "--help"]),
     (["solve", "x", "--format", ""], ["cells", "posts"]),
     (["render", "x", "--so"], ["--solution"]),
     (["render", "--solution", "ma"], "FILES"),  # a flag takes no value

@@ -171,7 +171,7 @@ ODD_INPUTS = [
     (["convert", "/dev/zero"], None, None, 2,
      ["mazetool: /dev/zero:1:1: malformed integer for the row count"]),
     (["convert", "/dev/zero", "--from", "posts"], None, None, 2,
-     ["mazetool: /dev/zero:1:1: expected a post 'o' or '+', found '\\x00'"]),
+     ["mazetool: /dev/zero:1:1: expected a post such as 'o', '+', '#' or '┌', found '\\x00'"]),
     (["convert", "/dev/zero", "--from", "maz"], None, None, 2,
      ["mazetool: /dev/zero: byte 1024: the map goes on past 1024 bytes; a binary map has 256 bytes"
       " (16 x 16) or 1024 (32 x 32)"]),

@@ -12,11 +12,26 @@ namespace {
 
 struct ConvertOptions : ChosenMaze {
     const MazeForm* to = &mazeFileForm;
+    std::optional<std::string> name;
     std::string output;
 };
 
+// --name goes with a form that names what it writes, and must be a name it
+// takes.
+void checkName(const ConvertOptions& options)
+{
+    if (!options.name)
+        return;
+    const MazeForm& target = *options.to;
+    if (target.nameProblem == nullptr)
+        throw UsageProblem(std::string("--name names what --to writes, but --to ") + target.name + " has no name");
+    if (const std::string problem = target.nameProblem(*options.name); !problem.empty())
+        throw UsageProblem("--name: " + problem);
+}
+
 int runConvert(const ConvertOptions& options, Stage stage)
 {
+    checkName(options);
     if (stage == Stage::argumentsOnly)
         return statusGood;
     Maze maze;
@@ -32,12 +47,41 @@ int runConvert(const ConvertOptions& options, Stage stage)
     if (!out.open(options.output))
         return fileError(out.problem());
     std::vector<std::string> notes;
-    target.write(maze, source.name, out, notes);
+    const WriteRequest written { source.name, options.file, options.output, options.name.value_or("") };
+    target.write(maze, written, out, notes);
     for (const std::string& note : notes)
         printError(note);
     if (!out.close())
         return fileError(out.problem());
     return statusGood;
+}
+
+// "write FORM: maze, a maze file ('1 2 / 0010 1000 / 1 1 1 2'); ...": every
+// form it writes, with an example.
+std::string toHelp()
+{
+    std::string help = "write FORM:";
+    for (const MazeForm* form : writableForms()) {
+        help += std::string(help.back() == ':' ? " " : "; ") + form->name + ", " + form->noun + " ('" + form->example
+            + "')";
+        if (form->read == nullptr)
+            help += ", written only";
+    }
+    return help;
+}
+
+// "give what --to c writes the name NAME": the forms that take one.
+std::string nameHelp()
+{
+    std::vector<const MazeForm*> named;
+    for (const MazeForm* form : writableForms()) {
+        if (form->nameProblem != nullptr)
+            named.push_back(form);
+    }
+    std::string help = "give what --to ";
+    for (std::size_t i = 0; i < named.size(); ++i)
+        help += std::string(i == 0 ? "" : i + 1 == named.size() ? " or " : ", ") + named[i]->name;
+    return help + " writes (" + formList(named) + ") the name NAME";
 }
 
 } // namespace
@@ -50,10 +94,11 @@ const Subcommand& convertCommand()
             { mazeOperand<ConvertOptions>() },
             joined({
                 { fromOption<ConvertOptions>(),
-                    choiceOption(
-                        "to", "FORM", "write " + formList(writableForms()), &ConvertOptions::to, writableForms()) },
+                    choiceOption("to", "FORM", toHelp(), &ConvertOptions::to, writableForms()) },
                 startAndGoalOptions<ConvertOptions>(),
-                { outputOption<ConvertOptions>() },
+                { option("name", 0, "NAME", nameHelp(), &ConvertOptions::name,
+                      "the output's file name, or the input's, made such a name"),
+                    outputOption<ConvertOptions>() },
             })),
         runWith<ConvertOptions, runConvert>,
     };

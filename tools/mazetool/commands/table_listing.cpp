@@ -44,10 +44,13 @@ std::string pickListing()
 std::string formListing()
 {
     std::string text;
-    for (const MazeForm* form : mazeForms())
+    for (const MazeForm* form : mazeForms()) {
+        const std::string extension = form->extension != nullptr ? std::string("extension:") + form->extension : "";
         text += line(form->name,
             { { form->read != nullptr, "read" }, { form->write != nullptr, "write" },
-                { form->recognise != nullptr, "recognised" } });
+                { form->recognise != nullptr, "recognised" }, { form->refusal != nullptr, "refuses" },
+                { !extension.empty(), extension.c_str() } });
+    }
     return text;
 }
 

@@ -64,8 +64,9 @@ std::string refusal(const Maze& maze)
 }
 
 // A map keeps no start and no goal: a reader takes the contest's.
-void writeMap(const Maze& maze, const std::string& sourceName, Output& out, std::vector<std::string>& notes)
+void writeMap(const Maze& maze, const WriteRequest& request, Output& out, std::vector<std::string>& notes)
 {
+    const std::string& sourceName = request.sourceName;
     const CellChoice start = contestStart(maze.rows, maze.cols);
     const CellChoice goal = contestGoal(maze.rows, maze.cols);
     if (maze.startRow != start.row || maze.startCol != start.col || maze.goalRow != goal.row
@@ -96,4 +97,5 @@ const MazeForm binaryMapForm = {
     refusal,
     writeMap,
     locate,
+    "0c 09 0c 08 0a 0a 09 0c 0a 0a 0a 0a 09 0c 09 0d ...",
 };

@@ -118,6 +118,15 @@ struct Places {
     bool lost = false;
 };
 
+// What a writer is told besides the maze: how to name the input in notes,
+// the file it writes, and the name the command asked for.
+struct WriteRequest {
+    std::string sourceName; // the path, or "standard input", for notes
+    std::string sourcePath; // FILE as given; "-" for standard input
+    std::string outputPath; // -o as given; empty or "-" for standard output
+    std::string name; // --name; empty when not given
+};
+
 struct MazeForm {
     const char* name = ""; // as --from and --to name it
     const char* noun = ""; // "a drawing", for lists in --help and messages
@@ -130,11 +139,20 @@ struct MazeForm {
     // Why `maze` cannot be written in this form; empty when it can.
     std::string (*refusal)(const Maze& maze) = nullptr;
     // Writes `maze`; `notes` gets a line for what the form cannot show of
-    // it, naming the input by `sourceName`. Null: not written.
-    void (*write)(const Maze& maze, const std::string& sourceName, Output& out, std::vector<std::string>& notes)
+    // it, naming the input by the request's sourceName. Null: not written.
+    void (*write)(const Maze& maze, const WriteRequest& request, Output& out, std::vector<std::string>& notes)
         = nullptr;
     // Where `sides` (and the start and goal) of the maze read from `source` stand.
     Places (*locate)(const MazeSource& source, const Grid& grid, const std::vector<CellSide>& sides) = nullptr;
+    // The form in one line, for --help: a 1 x 2 maze, its lines parted by
+    // " / ", or how a form that is no text starts.
+    const char* example = "";
+    // A file name that ends in this (".num") is read in this form, where the
+    // content cannot tell it; null for none.
+    const char* extension = nullptr;
+    // Why `name` cannot be what --name gives the writer; empty when it can.
+    // Null: the form takes no --name.
+    std::string (*nameProblem)(const std::string& name) = nullptr;
 };
 
 // The contest's start and goal, which a form that marks none is read with:
@@ -153,6 +171,9 @@ const std::vector<const MazeForm*>& writableForms();
 // seen: the first form in the table's order that says yes, unless one
 // before it is undecided. What no form claims is read as a maze file.
 const MazeForm* recogniseForm(const InputStart& start);
+
+// The form whose extension the file name `path` ends in; null for none.
+const MazeForm* formByExtension(const std::string& path);
 
 extern const MazeForm mazeFileForm;
 extern const MazeForm postsForm;

@@ -3,12 +3,22 @@
 
 #include <algorithm>
 
+// The rows no other file names.
+extern const MazeForm blocksForm;
+extern const MazeForm boxForm;
+extern const MazeForm numForm;
+extern const MazeForm cSourceForm;
+
 const std::vector<const MazeForm*>& mazeForms()
 {
     static const std::vector<const MazeForm*> rows = {
         &mazeFileForm,
         &postsForm,
+        &blocksForm,
+        &boxForm,
         &binaryMapForm,
+        &numForm,
+        &cSourceForm,
     };
     return rows;
 }
@@ -70,4 +80,17 @@ const MazeForm* recogniseForm(const InputStart& start)
             return nullptr;
     }
     return &mazeFileForm;
+}
+
+const MazeForm* formByExtension(const std::string& path)
+{
+    for (const MazeForm* form : mazeForms()) {
+        if (form->extension == nullptr || form->read == nullptr)
+            continue;
+        const std::string_view extension = form->extension;
+        const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+        if (name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension)
+            return form;
+    }
+    return nullptr;
 }

@@ -53,7 +53,7 @@ void readMazeFile(FormReading& reading)
     }
 }
 
-void writeMaze(const Maze& maze, const std::string& /*sourceName*/, Output& out, std::vector<std::string>& /*notes*/)
+void writeMaze(const Maze& maze, const WriteRequest& /*request*/, Output& out, std::vector<std::string>& /*notes*/)
 {
     writeMazeFile(maze, out);
 }
@@ -95,4 +95,5 @@ const MazeForm mazeFileForm = {
     nullptr,
     writeMaze,
     locate,
+    "1 2 / 0010 1000 / 1 1 1 2",
 };

@@ -131,7 +131,12 @@ void readMaze(const std::string& path, const ReadRequest& request, Maze& maze, M
         return;
     }
     source.name = input.name();
-    source.form = request.form != nullptr ? request.form : formByContent(input);
+    // A form the content cannot tell is told by the name's extension.
+    source.form = request.form;
+    if (source.form == nullptr && !isStandardStream(path))
+        source.form = formByExtension(path);
+    if (source.form == nullptr)
+        source.form = formByContent(input);
     FormReading reading { input, request, maze, source };
     if (reading.readError())
         return;

@@ -1,7 +1,10 @@
-// The post-and-wall drawing as a row of the form table: told by its first
+// The post-and-wall drawing as rows of the form table: told by its first
 // character, a post; read within the bound its first line sets; written as
-// the viewer draws the walls.
+// the viewer draws the walls. The blocks and box drawings are read by the
+// same reader (drawing_form.h).
 #include "maze/messages.h"
+#include "tools/mazetool/formats/drawing_form.h"
+#include "tools/mazetool/formats/drawing_style.h"
 #include "tools/mazetool/formats/form.h"
 #include "tools/mazetool/formats/posts_reader.h"
 #include "tools/mazetool/formats/posts_writer.h"
@@ -12,14 +15,20 @@
 
 namespace {
 
-// A drawing is text that starts with a post. ("+1 2 ..." is a maze file,
-// which the table asks first.)
+// A drawing is text that starts with a post, then a wall or a space: an
+// 'o---o' or '+---+' drawing, or one of any other post ('*===*', '#---#').
+// A post twice is a blocks drawing's ("#####"). ("+1 2 ..." is a maze
+// file, which the table asks first.)
 Recognition recognise(const InputStart& start)
 {
-    if (start.bytes.empty())
+    const std::string_view bytes = start.bytes;
+    if (bytes.empty())
         return start.ended ? Recognition::no : Recognition::undecided;
-    const bool post = start.bytes[0] == 'o' || start.bytes[0] == '+';
-    return post && isText(start.bytes) ? Recognition::yes : Recognition::no;
+    if (!isAsciiPost(static_cast<unsigned char>(bytes[0])))
+        return Recognition::no;
+    if (bytes.size() == 1)
+        return start.ended ? Recognition::yes : Recognition::undecided;
+    return bytes[1] != bytes[0] && isText(bytes) ? Recognition::yes : Recognition::no;
 }
 
 // Room for `want` more bytes: doubling, but never past what the bound can
@@ -35,6 +44,8 @@ void makeRoom(TextBuffer& text, std::size_t want, std::uint64_t limit, std::uint
     if (!text.reserve(next))
         throw std::bad_alloc();
 }
+
+} // namespace
 
 void readDrawing(FormReading& reading)
 {
@@ -108,9 +119,7 @@ void readDrawing(FormReading& reading)
         drawing.startMarked, drawing.goalMarked, "no 'S' in the drawing", "no 'G' in the drawing");
 }
 
-// What a drawing cannot show of the maze: shared sides whose copies differ
-// (it shows the copy the viewer draws) and a goal on the start.
-void writeDrawing(const Maze& maze, const std::string& sourceName, Output& out, std::vector<std::string>& notes)
+void noteWhatADrawingCannotShow(const Maze& maze, const std::string& sourceName, std::vector<std::string>& notes)
 {
     const std::uint64_t disagreements = countDisagreements(maze);
     if (disagreements > 0) {
@@ -122,10 +131,9 @@ void writeDrawing(const Maze& maze, const std::string& sourceName, Output& out, 
     }
     if (maze.startRow == maze.goalRow && maze.startCol == maze.goalCol && inGrid(maze, maze.startRow, maze.startCol))
         notes.push_back(sourceName + ": the goal is the start cell; the drawing shows only its 'S'");
-    writePosts(maze, out);
 }
 
-Places locate(const MazeSource& source, const Grid& grid, const std::vector<CellSide>& sides)
+Places locateInDrawing(const MazeSource& source, const Grid& grid, const std::vector<CellSide>& sides)
 {
     Places places;
     for (const CellSide& side : sides) {
@@ -137,15 +145,25 @@ Places locate(const MazeSource& source, const Grid& grid, const std::vector<Cell
     return places;
 }
 
+namespace {
+
+void writeDrawing(const Maze& maze, const WriteRequest& request, Output& out, std::vector<std::string>& notes)
+{
+    noteWhatADrawingCannotShow(maze, request.sourceName, notes);
+    writePosts(maze, out);
+}
+
 } // namespace
 
 const MazeForm postsForm = {
     "posts",
     "a drawing",
-    "a drawing of posts and walls, 'o---o' or '+--+' and '|', cells 1 to 16 characters wide, 'S' and 'G' marks",
+    "a drawing of posts and walls in any characters, 'o---o', '+--+', '*===*' and '|', cells 1 to 16 characters "
+    "wide, 'S' and 'G' marks; written with 'o' posts",
     recognise,
     readDrawing,
     nullptr,
     writeDrawing,
-    locate,
+    locateInDrawing,
+    "o---o---o / | S   G | / o---o---o",
 };

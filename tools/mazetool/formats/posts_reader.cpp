@@ -5,52 +5,25 @@
 #include "maze/grid.h"
 #include "maze/grid_size.h"
 #include "maze/messages.h"
+#include "tools/mazetool/formats/drawing_lines.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr std::uint64_t trailingSlack = 4096; // blank lines and a last line's end, in bytes
-
-bool isPost(char c)
-{
-    return c == 'o' || c == '+';
-}
-
-std::string quoted(char c)
-{
-    return std::string("'") + c + "'";
-}
-
-// The characters of a line, each UTF-8 character one however many bytes
-// it takes: a byte that continues a character does not count.
-std::int64_t characterCount(std::string_view line)
-{
-    return static_cast<std::int64_t>(std::count_if(
-        line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80; }));
-}
-
-// The character that starts at byte `at` of `line`, quoted: the whole UTF-8
-// character, not its first byte. Every byte before the first that does not
-// fit a drawing is ASCII, so the byte index of the one told is also its
-// column.
-std::string quotedAt(std::string_view line, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(line[at]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xF4)
-        length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    std::size_t end = at + 1;
-    while (end < line.size() && end < at + length && (static_cast<unsigned char>(line[end]) & 0xC0U) == 0x80)
-        ++end;
-    return "'" + std::string(line.substr(at, end - at)) + "'";
-}
-
 std::string spaces(int count)
 {
     static const char* const words[] = { "", "a space", "two spaces", "three spaces" };
     return count <= 3 ? words[count] : std::to_string(count) + " spaces";
+}
+
+std::string repeated(const std::string& text, int count)
+{
+    std::string all;
+    for (int i = 0; i < count; ++i)
+        all += text;
+    return all;
 }
 
 // The text without the line ends and blank lines at its end, which carry
@@ -63,52 +36,60 @@ std::string_view withoutTrailingBlankLines(std::string_view text)
     return text.substr(0, end);
 }
 
-// The characters between the first two posts of a row of posts: 0 when the
-// width cannot be told (no second post within maxCellWidth + 1 characters).
-int widthOfFirstCell(std::string_view firstLine)
+// The lines that make the drawing: up to a line where a row of cells
+// would follow a whole drawing but that is none (see posts_reader.h).
+struct Extent {
+    std::string_view drawing;
+    std::int64_t lines = 0;
+    std::int64_t end = 0; // the first line that is not part of it; 0 when every line is
+};
+
+// Whether the line after the one `lines` gave last is a row of posts as
+// long as the first: then that one is a row of the drawing drawn wrong,
+// not the line after its end.
+bool rowOfPostsFollows(Lines lines, const DrawingStyle& style, std::int64_t width)
 {
-    if (firstLine.empty() || !isPost(firstLine[0]))
-        return 0;
-    const std::size_t reach = std::min<std::size_t>(firstLine.size(), maxCellWidth + 2);
-    for (std::size_t i = 1; i < reach; ++i) {
-        if (firstLine[i] == firstLine[0])
-            return static_cast<int>(i) - 1;
-    }
-    return 0;
+    std::string_view next;
+    return lines.next(next) && canBePost(style, firstCharacter(next)) && characterCount(next) == width;
 }
 
-// Walks the lines of a text, each without its '\n' and a '\r' before it.
-class Lines {
-public:
-    explicit Lines(std::string_view text)
-        : text_(text)
-    {
+Extent extentOf(std::string_view text, const DrawingStyle& style, std::int64_t width)
+{
+    Extent extent;
+    char32_t down = style.down;
+    Lines lines(text);
+    std::string_view line;
+    std::size_t drawnBytes = 0;
+    for (std::int64_t number = 1; lines.next(line); ++number) {
+        if (number % 2 == 0) {
+            const char32_t first = firstCharacter(line);
+            const bool wall = first != ' ' && (down != 0 ? first == down : canBeWall(style, first));
+            const bool fits = characterCount(line) == width && (first == ' ' || wall);
+            if (number >= 4 && !fits && !rowOfPostsFollows(lines, style, width)) {
+                extent.end = number;
+                break;
+            }
+            if (down == 0 && wall)
+                down = first;
+        }
+        extent.lines = number;
+        drawnBytes = lines.lineEnd();
     }
-    bool next(std::string_view& line)
-    {
-        if (begin_ > text_.size())
-            return false;
-        std::size_t end = text_.find('\n', begin_);
-        if (end == std::string_view::npos)
-            end = text_.size();
-        line = text_.substr(begin_, end - begin_);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        begin_ = end + 1;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t begin_ = 0;
-};
+    extent.drawing = text.substr(0, drawnBytes);
+    return extent;
+}
 
 class Parser {
 public:
-    Parser(std::string_view text, Maze& maze)
-        : text_(withoutTrailingBlankLines(text))
+    Parser(const Extent& extent, const DrawingStyle& style, std::int64_t width, int cellWidth, Maze& maze)
+        : extent_(extent)
+        , style_(style)
+        , width_(width)
+        , cell_(cellWidth + 1)
         , maze_(maze)
     {
+        result_.cellWidth = cellWidth;
+        result_.box = style.box;
     }
 
     PostsReading run();
@@ -119,20 +100,19 @@ private:
         result_.error = { line, column, std::move(message) };
         return false;
     }
-    bool readFirstLine(std::string_view line);
     bool checkSize();
     bool checkWidth(std::string_view line, std::int64_t lineNumber);
     bool readPostsRow(std::string_view line, std::int64_t lineNumber);
     bool readCellsRow(std::string_view line, std::int64_t lineNumber);
+    void mark(char32_t c, std::int64_t lineNumber, std::int64_t column, int row, int col);
     bool placeStartAndGoal();
 
-    std::string_view text_;
+    const Extent& extent_;
+    DrawingStyle style_;
+    std::int64_t width_ = 0; // characters in a line
+    std::int64_t cell_ = 0; // characters a cell takes across: a post and the width
     Maze& maze_;
     PostsReading result_;
-    char post_ = 'o';
-    std::int64_t cell_ = 0; // characters a cell takes across: a post and the width
-    std::int64_t width_ = 0; // characters in a line
-    std::int64_t lines_ = 0;
     std::int64_t rows_ = 0;
     std::int64_t cols_ = 0;
     struct Mark {
@@ -155,41 +135,6 @@ private:
     int lastGoalCol_ = 0;
 };
 
-bool Parser::readFirstLine(std::string_view line)
-{
-    if (text_.empty())
-        return fail(1, 1, "empty drawing: expected a row of posts such as 'o---o' or '+---+'");
-    if (line.empty())
-        return fail(1, 1, "expected a row of posts such as 'o---o' or '+---+', found an empty line");
-    if (!isPost(line[0]))
-        return fail(1, 1, "expected a post 'o' or '+', found " + quotedAt(line, 0));
-    post_ = line[0];
-    // The first line sets the widths, in characters: one that is no ASCII
-    // is told before it could mislead them.
-    if (const auto* const wide = std::find_if(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
-        wide != line.end()) {
-        const auto at = static_cast<std::size_t>(wide - line.begin());
-        return fail(1, static_cast<std::int64_t>(at) + 1,
-            "expected a post " + quoted(post_) + ", a wall '-' or a space, found " + quotedAt(line, at));
-    }
-    width_ = characterCount(line);
-    const int cellWidth = widthOfFirstCell(line);
-    if (cellWidth == 0) {
-        if (line.size() > 1 && line[1] == post_)
-            return fail(1, 2, "two posts side by side: a cell is at least one character wide");
-        if (line.size() < maxCellWidth + 2)
-            return fail(1, width_ + 1,
-                "a row of posts needs at least one cell: '" + std::string(1, post_) + "---" + post_ + "' or '" + post_
-                    + "   " + post_ + "'");
-        return fail(1, maxCellWidth + 2,
-            "no post within " + std::to_string(maxCellWidth + 1) + " characters of the first: a cell is at most "
-                + std::to_string(maxCellWidth) + " characters wide");
-    }
-    result_.cellWidth = cellWidth;
-    cell_ = cellWidth + 1;
-    return true;
-}
-
 bool Parser::checkSize()
 {
     cols_ = (width_ - 1) / cell_;
@@ -197,10 +142,7 @@ bool Parser::checkSize()
         return fail(1, Maze::maxSide * cell_ + 2,
             "the row of posts goes on past " + std::to_string(Maze::maxSide)
                 + " cells, the longest side a maze may have");
-    for (std::size_t at = text_.find('\n'); at != std::string_view::npos; at = text_.find('\n', at + 1))
-        ++lines_;
-    ++lines_; // the last line has no '\n' left after it
-    rows_ = lines_ / 2;
+    rows_ = extent_.lines / 2;
     // A drawing without a row of cells is told later, as such.
     const SizeProblem size = rows_ > 0 ? checkGridSize(rows_, cols_) : SizeProblem::none;
     if (size != SizeProblem::none)
@@ -221,42 +163,62 @@ bool Parser::checkWidth(std::string_view line, std::int64_t lineNumber)
 bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
 {
     const int k = static_cast<int>(lineNumber / 2); // between cell rows k - 1 and k
-    const std::int64_t cellWidth = cell_ - 1;
-    const std::string wall(static_cast<std::size_t>(cellWidth), '-');
+    const int cellWidth = static_cast<int>(cell_ - 1);
+    const std::string post = characterText(style_.post);
+    CharacterCursor cursor(line);
+    char32_t between[maxCellWidth] = {};
     for (std::int64_t p = 0; p < width_; p += cell_) {
-        const char at = line[static_cast<std::size_t>(p)];
-        if (at != post_) {
-            std::string message
-                = "expected a post " + quoted(post_) + ", found " + quotedAt(line, static_cast<std::size_t>(p));
-            if (at == '-')
+        const char32_t at = cursor.next();
+        if (!canBePost(style_, at)) {
+            if (style_.box)
+                return fail(lineNumber, p + 1, "expected a box-drawing post or a space, found " + quotedCharacter(at));
+            std::string message = "expected a post '" + post + "', found " + quotedCharacter(at);
+            if (at == (style_.across != 0 ? style_.across : U'-'))
                 message += ": every cell is as wide as the first, " + std::to_string(cellWidth) + " characters";
             return fail(lineNumber, p + 1, message);
         }
         if (p + 1 == width_)
             break;
         const std::int64_t spanEnd = std::min(p + cell_, width_);
-        for (std::int64_t i = p + 1; i < spanEnd; ++i) {
-            if (line[static_cast<std::size_t>(i)] == post_)
-                return fail(lineNumber, i + 1,
-                    "cells of different widths: a post after " + std::to_string(i - p - 1)
-                        + " characters where the first cell has " + std::to_string(cellWidth));
+        const auto span = static_cast<int>(spanEnd - p - 1);
+        for (int i = 0; i < span; ++i)
+            between[i] = cursor.next();
+        // A first row that opens on a space shows the width but not the
+        // wall across, which may be the post's own character ('# ###').
+        if (!style_.box && style_.across == 0 && between[0] == style_.post)
+            style_.across = style_.post;
+        // Where the post is no wall, a post too soon tells a narrower cell.
+        if (!style_.box && style_.across != style_.post) {
+            for (int i = 0; i < span; ++i) {
+                if (between[i] == style_.post)
+                    return fail(lineNumber, p + 2 + i,
+                        "cells of different widths: a post after " + std::to_string(i)
+                            + " characters where the first cell has " + std::to_string(cellWidth));
+            }
         }
-        if (p + cell_ >= width_)
+        if (p + cell_ >= width_) {
+            const std::string wall = repeated(acrossName(style_), cellWidth);
+            const std::string open(static_cast<std::size_t>(cellWidth), ' ');
+            std::string ways = "'";
+            if (style_.box)
+                ways = "a post and '" + wall + "' or " + spaces(cellWidth);
+            else
+                ways.append(post).append(wall).append("' or '").append(post).append(open).append("'");
             return fail(lineNumber, width_ + 1,
-                "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, '" + post_
-                    + wall + "' or '" + post_ + std::string(static_cast<std::size_t>(cellWidth), ' ') + "'");
-        const std::string_view between
-            = line.substr(static_cast<std::size_t>(p) + 1, static_cast<std::size_t>(cellWidth));
-        const char kind = between[0] == '-' ? '-' : ' ';
-        for (std::int64_t i = 0; i < cellWidth; ++i) {
-            const char c = between[static_cast<std::size_t>(i)];
-            if (c == kind)
+                "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, " + ways);
+        }
+        const bool wall = between[0] != ' ';
+        if (wall && style_.across == 0 && canBeWall(style_, between[0]))
+            style_.across = between[0];
+        const char32_t kind = wall ? style_.across : U' ';
+        for (int i = 0; i < cellWidth; ++i) {
+            if (between[i] == kind && kind != 0)
                 continue;
             return fail(lineNumber, p + 2 + i,
-                "expected '" + wall + "' or " + spaces(static_cast<int>(cellWidth)) + " between two posts, found "
-                    + quotedAt(line, static_cast<std::size_t>(p + 1 + i)));
+                "expected '" + repeated(acrossName(style_), cellWidth) + "' or " + spaces(cellWidth)
+                    + " between two posts, found " + quotedCharacter(between[i]));
         }
-        if (kind == '-' && maze_.rows > 0) {
+        if (wall && maze_.rows > 0) {
             const int c = static_cast<int>(p / cell_);
             if (k > 0)
                 maze_.cells[k - 1][c].south = 1;
@@ -270,46 +232,53 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
 bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)
 {
     const int r = static_cast<int>(lineNumber / 2) - 1;
+    CharacterCursor cursor(line);
     for (std::int64_t p = 0; p < width_; ++p) {
-        const char c = line[static_cast<std::size_t>(p)];
+        const char32_t c = cursor.next();
         const int col = static_cast<int>(p / cell_);
-        if (p % cell_ == 0) {
-            if (c == '|') {
-                if (col < maze_.cols)
-                    maze_.cells[r][col].west = 1;
-                if (col > 0)
-                    maze_.cells[r][col - 1].east = 1;
-            } else if (c != ' ') {
-                return fail(lineNumber, p + 1,
-                    "expected a wall '|' or a space, found " + quotedAt(line, static_cast<std::size_t>(p)));
-            }
+        if (p % cell_ != 0) {
+            if (c == 'S' || c == 'G')
+                mark(c, lineNumber, p + 1, r + 1, col + 1);
+            else if (c != ' ' && c != '.')
+                return fail(
+                    lineNumber, p + 1, "expected 'S', 'G', '.' or a space inside a cell, found " + quotedCharacter(c));
             continue;
         }
-        const Mark mark { lineNumber, p + 1, r + 1, col + 1 };
-        if (c == 'S') {
-            if (starts_.size() < 2)
-                starts_.push_back(mark);
-        } else if (c == 'G') {
-            if (goals_.size() < 2)
-                goals_.push_back(mark);
-            // Marks come row by row, left to right: one in the same cell as
-            // the last one is the second of that cell.
-            goalTwiceInACell_
-                = goalTwiceInACell_ || (goalCount_ > 0 && lastGoalRow_ == mark.row && lastGoalCol_ == mark.col);
-            lastGoalRow_ = mark.row;
-            lastGoalCol_ = mark.col;
-            goalTop_ = goalCount_ == 0 ? mark.row : std::min(goalTop_, mark.row);
-            goalBottom_ = std::max(goalBottom_, mark.row);
-            goalLeft_ = goalCount_ == 0 ? mark.col : std::min(goalLeft_, mark.col);
-            goalRight_ = std::max(goalRight_, mark.col);
-            ++goalCount_;
-        } else if (c != ' ' && c != '.') {
+        if (c == ' ')
+            continue;
+        if (style_.down == 0 && canBeWall(style_, c))
+            style_.down = c;
+        if (c != style_.down)
             return fail(lineNumber, p + 1,
-                "expected 'S', 'G', '.' or a space inside a cell, found "
-                    + quotedAt(line, static_cast<std::size_t>(p)));
-        }
+                "expected a wall '" + downName(style_) + "' or a space, found " + quotedCharacter(c));
+        if (col < maze_.cols)
+            maze_.cells[r][col].west = 1;
+        if (col > 0)
+            maze_.cells[r][col - 1].east = 1;
     }
     return true;
+}
+
+void Parser::mark(char32_t c, std::int64_t lineNumber, std::int64_t column, int row, int col)
+{
+    const Mark mark { lineNumber, column, row, col };
+    if (c == 'S') {
+        if (starts_.size() < 2)
+            starts_.push_back(mark);
+        return;
+    }
+    if (goals_.size() < 2)
+        goals_.push_back(mark);
+    // Marks come row by row, left to right: one in the same cell as the
+    // last one is the second of that cell.
+    goalTwiceInACell_ = goalTwiceInACell_ || (goalCount_ > 0 && lastGoalRow_ == row && lastGoalCol_ == col);
+    lastGoalRow_ = row;
+    lastGoalCol_ = col;
+    goalTop_ = goalCount_ == 0 ? row : std::min(goalTop_, row);
+    goalBottom_ = std::max(goalBottom_, row);
+    goalLeft_ = goalCount_ == 0 ? col : std::min(goalLeft_, col);
+    goalRight_ = std::max(goalRight_, col);
+    ++goalCount_;
 }
 
 bool Parser::placeStartAndGoal()
@@ -345,22 +314,18 @@ bool Parser::placeStartAndGoal()
 
 PostsReading Parser::run()
 {
-    Lines lines(text_);
-    std::string_view line;
-    lines.next(line);
-    bool good = readFirstLine(line) && checkSize();
+    bool good = checkSize();
     if (good && rows_ > 0 && cols_ > 0 && !maze_.setSize(static_cast<int>(rows_), static_cast<int>(cols_))) {
         good = fail(1, 1, noMemoryText(rows_, cols_));
         result_.noMemory = true;
     }
-    for (std::int64_t number = 1; good; ++number) {
+    Lines lines(extent_.drawing);
+    std::string_view line;
+    for (std::int64_t number = 1; good && lines.next(line); ++number)
         good = checkWidth(line, number) && (number % 2 == 1 ? readPostsRow(line, number) : readCellsRow(line, number));
-        if (!lines.next(line))
-            break;
-    }
-    if (good && lines_ % 2 == 0)
-        good = fail(lines_, 1, "the drawing ends with a row of cells: the last row must be posts");
-    if (good && lines_ < 3)
+    if (good && extent_.lines % 2 == 0)
+        good = fail(extent_.lines, 1, "the drawing ends with a row of cells: the last row must be posts");
+    if (good && extent_.lines < 3)
         good = fail(2, 1, "the drawing has no row of cells");
     if (good)
         good = placeStartAndGoal();
@@ -370,46 +335,159 @@ PostsReading Parser::run()
     return result_;
 }
 
+PostsReading failure(std::int64_t line, std::int64_t column, std::string message)
+{
+    PostsReading reading;
+    reading.error = { line, column, std::move(message) };
+    return reading;
+}
+
+// What is wrong with the first row alone, as the error of the drawing;
+// good when nothing is.
+PostsReading checkFirstRow(std::string_view line, const FirstRow& row)
+{
+    const DrawingStyle& style = row.style;
+    const std::string post = characterText(style.post);
+    CharacterCursor cursor(line);
+    for (std::int64_t column = 1; !cursor.atEnd(); ++column) {
+        // The first row sets the widths, in characters: one that cannot be
+        // in it is told before it could mislead them.
+        const char32_t c = cursor.next();
+        if (style.box ? isBoxDrawing(c) || c == ' ' : c < 0x80)
+            continue;
+        if (style.box)
+            return failure(1, column, "expected a box-drawing character or a space, found " + quotedCharacter(c));
+        if (style.across == style.post)
+            return failure(1, column, "expected '" + post + "' or a space, found " + quotedCharacter(c));
+        return failure(1, column,
+            "expected a post '" + post + "', a wall '" + acrossName(style) + "' or a space, found "
+                + quotedCharacter(c));
+    }
+    PostsReading good;
+    good.good = true;
+    const std::string example = "'" + post + "---" + post + "' or '" + post + "   " + post + "'";
+    if (row.characters == 1)
+        return failure(1, 2, "a row of posts needs at least one cell: " + example);
+    if (row.widthHidden || row.shownWidth > 0)
+        return good;
+    if (row.characters < maxCellWidth + 2)
+        return failure(1, row.characters + 1, "a row of posts needs at least one cell: " + example);
+    return failure(1, maxCellWidth + 2,
+        "no post within " + std::to_string(maxCellWidth + 1) + " characters of the first: a cell is at most "
+            + std::to_string(maxCellWidth) + " characters wide");
+}
+
+int narrowestWidth(WidthSet widths)
+{
+    for (int width = 1; width <= maxCellWidth; ++width) {
+        if ((widths & widthBit(width)) != 0)
+            return width;
+    }
+    return 0;
+}
+
+// A drawing whose first row does not show its cell width: the width
+// mazetool writes such a drawing with if it fits, else the narrowest that
+// every character allows; where none fits, one of those that fit longest
+// (that width again if it is one of them), for its error.
+PostsReading readHiddenWidth(const Extent& extent, const FirstRow& row, Maze& maze)
+{
+    const int preferred = row.style.box ? 3 : 1;
+    WidthSet candidates = 0;
+    const WidthSet lengths = widthsOfRow(row.characters);
+    for (int width = 1; width <= maxCellWidth; ++width) {
+        const std::int64_t rows = extent.lines / 2;
+        const std::int64_t cols = (row.characters - 1) / (width + 1);
+        if ((lengths & widthBit(width)) != 0 && (rows == 0 || checkGridSize(rows, cols) == SizeProblem::none))
+            candidates |= widthBit(width);
+    }
+    auto readAt = [&](int width) { return Parser(extent, row.style, row.characters, width, maze).run(); };
+    if (candidates == 0)
+        return readAt(preferred);
+    PostsReading first;
+    if ((candidates & widthBit(preferred)) != 0) {
+        first = readAt(preferred);
+        if (first.good)
+            return first;
+    }
+    const WidthFit fit = fitWidths(extent.drawing, row.style, candidates);
+    const WidthSet best = fit.fitting != 0 ? fit.fitting : fit.lastRuledOut;
+    if ((best & widthBit(preferred)) != 0)
+        return first;
+    return readAt(narrowestWidth(best));
+}
+
 } // namespace
 
 PostsReading readPosts(std::string_view text, Maze& maze)
 {
     maze.setSize(0, 0);
     maze.startRow = maze.startCol = maze.goalRow = maze.goalCol = 0;
-    Parser parser(text, maze);
-    return parser.run();
+    text = withoutTrailingBlankLines(text);
+    if (text.empty())
+        return failure(1, 1, "empty drawing: expected a row of posts such as 'o---o' or '+---+'");
+    std::string_view firstLine = text.substr(0, text.find('\n'));
+    if (!firstLine.empty() && firstLine.back() == '\r')
+        firstLine.remove_suffix(1);
+    if (firstLine.empty())
+        return failure(1, 1, "expected a row of posts such as 'o---o' or '+---+', found an empty line");
+    const FirstRow row = firstRowOf(firstLine);
+    if (!row.drawing)
+        return failure(
+            1, 1, "expected a post such as 'o', '+', '#' or '┌', found " + quotedCharacter(firstCharacter(firstLine)));
+    PostsReading reading = checkFirstRow(firstLine, row);
+    if (!reading.good)
+        return reading;
+    const Extent extent = extentOf(text, row.style, row.characters);
+    reading = row.widthHidden ? readHiddenWidth(extent, row, maze)
+                              : Parser(extent, row.style, row.characters, row.shownWidth, maze).run();
+    if (reading.good && extent.end > 0)
+        reading.notes.push_back({ extent.end, 1,
+            "note: the drawing ends on line " + std::to_string(extent.end - 1) + "; line " + std::to_string(extent.end)
+                + " and what follows are not part of it" });
+    return reading;
 }
 
 std::uint64_t postsByteLimit(std::string_view start)
 {
+    constexpr std::uint64_t trailingSlack = 4096; // blank lines and a last line's end, in bytes
     const std::size_t end = start.find('\n');
     std::string_view firstLine = start.substr(0, end);
     if (end != std::string_view::npos && !firstLine.empty() && firstLine.back() == '\r')
         firstLine.remove_suffix(1);
-    const int cellWidth = widthOfFirstCell(firstLine);
-    if (cellWidth == 0) {
+    const FirstRow row = firstRowOf(firstLine);
+    if (!row.drawing || (row.shownWidth == 0 && !row.widthHidden)) {
         // Enough to find the second post; past that, no drawing.
         return end != std::string_view::npos ? end + 1 : maxCellWidth + 2;
     }
-    const std::uint64_t cell = static_cast<std::uint64_t>(cellWidth) + 1;
-    const std::uint64_t longestLine = 1 + static_cast<std::uint64_t>(Maze::maxSide) * cell;
-    if (end == std::string_view::npos)
-        return longestLine + 2; // a '\r' and the '\n' may follow
-    const std::uint64_t length = firstLine.size();
-    const std::uint64_t cols = length > 1 ? (length - 1) / cell : 0;
-    if (cols == 0 || length > longestLine)
+    // A box drawing's characters take three bytes each, its spaces one.
+    const std::uint64_t characterBytes = row.style.box ? 3 : 1;
+    if (end == std::string_view::npos) {
+        const std::uint64_t cell = static_cast<std::uint64_t>(row.shownWidth > 0 ? row.shownWidth : maxCellWidth) + 1;
+        const std::uint64_t longestLine = 1 + static_cast<std::uint64_t>(Maze::maxSide) * cell;
+        return longestLine * characterBytes + 2; // a '\r' and the '\n' may follow
+    }
+    const int width = row.shownWidth > 0 ? row.shownWidth : widestWidth(widthsOfRow(row.characters));
+    const auto length = static_cast<std::uint64_t>(row.characters);
+    const std::uint64_t cell = static_cast<std::uint64_t>(width) + 1;
+    const std::uint64_t cols = width > 0 ? (length - 1) / cell : 0;
+    if (cols == 0 || length > 1 + static_cast<std::uint64_t>(Maze::maxSide) * cell)
         return end + 1;
     const std::uint64_t rows
         = std::min<std::uint64_t>(Maze::maxSide, static_cast<std::uint64_t>(Maze::maxCells) / cols);
-    return (2 * rows + 1) * (length + 2) + trailingSlack;
+    return (2 * rows + 1) * (length * characterBytes + 2) + trailingSlack;
 }
 
 long long cellsInPostsRow(std::string_view firstLine)
 {
     if (!firstLine.empty() && firstLine.back() == '\r')
         firstLine.remove_suffix(1);
-    const int cellWidth = widthOfFirstCell(firstLine);
-    return cellWidth == 0 ? 0 : static_cast<long long>(firstLine.size() - 1) / (cellWidth + 1);
+    const FirstRow row = firstRowOf(firstLine);
+    const int width = !row.drawing ? 0
+        : row.shownWidth > 0       ? row.shownWidth
+        : row.widthHidden          ? widestWidth(widthsOfRow(row.characters))
+                                   : 0;
+    return width == 0 ? 0 : static_cast<long long>(row.characters - 1) / (width + 1);
 }
 
 TextProblem postsPlaceOf(int cellWidth, int row, int col, int side)

@@ -1,20 +1,30 @@
 // Reading a maze drawn as text with posts and walls. Rows of posts and rows
 // of cells alternate, the first and the last row are posts:
-//   o---o---o      +--+--+
-//   | S     |      |S    |
-//   o---o   o      +--+  +
-//   | G     |      |G    |
-//   o---o---o      +--+--+
-// Posts are all 'o' or all '+', as the first character; the first row
-// gives the width of a cell between two posts (1 to maxCellWidth
-// characters, the same for every cell), and a wall across is that many
-// '-'. An 'S' and a 'G' anywhere inside a cell mark the start and the goal;
-// a drawing may leave either out. Both copies of every side come from its
-// one drawn wall, so the maze read never has copies that disagree.
+//   o---o---o      +--+--+      #####      ┌───┬───┐
+//   | S     |      |S    |      #S  #      │ S │   │
+//   o---o   o      +--+  +      # # #      ├───┘   │
+//   | G     |      |G    |      #  G#      │ G     │
+//   o---o---o      +--+--+      #####      └───────┘
+// The characters are the drawing's own (drawing_style.h): the first is a
+// post, the second the wall across. The first row gives the width of a
+// cell between two posts (1 to maxCellWidth characters, the same for every
+// cell), from where its second post stands. Where it cannot show that (the
+// post and the wall across are one character, or a box drawing's posts
+// along an open row are walls too), the width is the one mazetool writes
+// such a drawing with (1 for one character, 3 for a box drawing) if every
+// row fits it, else the narrowest that every row fits. An 'S' and a 'G'
+// anywhere inside a cell mark the start and the goal; a drawing may leave
+// either out. Both copies of every side come from its one drawn wall, so
+// the maze read never has copies that disagree.
 //
-// Bounds: the text is looked at once, a line at a time, and nothing but
-// the grid is kept; postsByteLimit() says how much text a drawing can
-// need, so a reader never has to hold more.
+// A line where a row of cells would follow a whole drawing, but which is
+// no row of cells (of another length, or starting with neither a space nor
+// the wall down) and is not followed by a row of posts, ends the drawing:
+// what follows is not read, and a note says where the drawing ended.
+//
+// Bounds: the text is looked at a line at a time, and nothing but the grid
+// is kept; postsByteLimit() says how much text a drawing can need, so a
+// reader never has to hold more.
 #pragma once
 
 #include "maze/maze.h"
@@ -32,8 +42,9 @@ struct PostsReading {
     bool good = false;
     TextProblem error; // why the drawing is not a maze, when !good
     bool noMemory = false; // the error is that the grid could not be allocated
-    std::vector<TextProblem> notes; // what was decided for the user (several goals)
+    std::vector<TextProblem> notes; // what was decided for the user (several goals, the drawing's end)
     int cellWidth = 0; // characters between two posts
+    bool box = false; // drawn in box-drawing characters
     bool startMarked = false; // whether an 'S' gave the start
     bool goalMarked = false;
     TextProblem goalMark; // where the goal's 'G' stands (no message)
@@ -54,7 +65,8 @@ PostsReading readPosts(std::string_view text, Maze& maze);
 std::uint64_t postsByteLimit(std::string_view start);
 
 // The cells in the first line of a drawing, a row of posts (a '\r' at its
-// end is left out); 0 when it is no row of posts.
+// end is left out): where the width is not shown, the fewest the row can
+// be; 0 when it is no row of posts.
 long long cellsInPostsRow(std::string_view firstLine);
 
 // The line and column of the side `side` of cell (row, col), counted from

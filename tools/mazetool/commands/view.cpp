@@ -1,0 +1,147 @@
+// mazetool view: a maze in any form the tool reads, shown in the viewer. The
+// maze is read as every command reads it, written as a maze file into a
+// pipe, and the viewer `maze` is started on the pipe's name, /dev/fd/N (the
+// viewer reads its file as a stream, so a pipe serves as a file does). The
+// viewer is looked for beside mazetool (in the directory of
+// /proc/self/exe), then on PATH.
+//
+// Bounds: reading keeps to each form's bounds, and the maze is let go once
+// written, so while the window is open mazetool holds nothing but the pipe;
+// writing takes as long as the viewer takes to read what it is sent.
+#include "tools/mazetool/commands/commands.h"
+#include "tools/mazetool/commands/loading.h"
+#include "tools/mazetool/commands/messages.h"
+#include "tools/mazetool/formats/maze_writer.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* viewerName = "maze";
+
+struct ViewOptions : ChosenMaze {};
+
+bool isProgram(const std::string& path)
+{
+    struct stat found {};
+    return stat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// The directory mazetool itself was started from; empty when the system
+// does not say.
+std::string ownDirectory()
+{
+    std::array<char, 4096> path {};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        return "";
+    const std::string self(path.data(), static_cast<std::size_t>(length));
+    return self.substr(0, self.find_last_of('/'));
+}
+
+// The viewer beside mazetool, else the first on PATH (an empty entry is
+// the current directory); empty when there is none.
+std::string findViewer(const std::string& beside)
+{
+    if (!beside.empty() && isProgram(beside + "/" + viewerName))
+        return beside + "/" + viewerName;
+    const char* search = std::getenv("PATH");
+    const std::string path = search != nullptr ? search : "";
+    for (std::size_t begin = 0; begin <= path.size();) {
+        std::size_t end = path.find(':', begin);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string folder = path.substr(begin, end - begin);
+        std::string candidate = (folder.empty() ? "." : folder) + "/" + viewerName;
+        if (!path.empty() && isProgram(candidate))
+            return candidate;
+        begin = end + 1;
+    }
+    return "";
+}
+
+// What became of the viewer, as a line for stderr; empty when it ended well.
+std::string viewerEnd(const std::string& viewer, pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return "cannot wait for the viewer '" + viewer + "': " + std::strerror(errno);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return "";
+    if (WIFEXITED(status))
+        return "the viewer '" + viewer + "' ended with status " + std::to_string(WEXITSTATUS(status));
+    return "the viewer '" + viewer + "' was ended by signal " + std::to_string(WTERMSIG(status)) + " ("
+        + strsignal(WTERMSIG(status)) + ")";
+}
+
+int runView(const ViewOptions& options, Stage stage)
+{
+    if (stage == Stage::argumentsOnly)
+        return statusGood;
+    Maze maze;
+    MazeSource source;
+    if (!loadChosenMaze(options, maze, source))
+        return statusFailure;
+    const std::string beside = ownDirectory();
+    const std::string viewer = findViewer(beside);
+    if (viewer.empty())
+        return fileError("view: no viewer: '" + std::string(viewerName) + "' is neither beside mazetool ("
+            + (beside.empty() ? std::string("its directory unknown") : beside) + ") nor on PATH");
+
+    // The read end goes to the viewer, the write end stays here alone.
+    std::array<int, 2> pipeEnds {};
+    if (pipe(pipeEnds.data()) != 0 || fcntl(pipeEnds[1], F_SETFD, FD_CLOEXEC) != 0)
+        return fileError(std::string("view: cannot make a pipe: ") + std::strerror(errno));
+    const std::string name = "/dev/fd/" + std::to_string(pipeEnds[0]);
+    std::array<char*, 3> arguments = { const_cast<char*>(viewer.c_str()), const_cast<char*>(name.c_str()), nullptr };
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, viewer.c_str(), nullptr, nullptr, arguments.data(), environ);
+    close(pipeEnds[0]);
+    if (spawned != 0) {
+        close(pipeEnds[1]);
+        return fileError("view: cannot start the viewer '" + viewer + "': " + std::strerror(spawned));
+    }
+    // A viewer that ends before reading everything must not end mazetool
+    // too: the write fails instead, and the viewer's end is told.
+    std::signal(SIGPIPE, SIG_IGN);
+    Output out;
+    bool written = out.open("/dev/fd/" + std::to_string(pipeEnds[1]));
+    if (written) {
+        writeMazeFile(maze, out);
+        written = out.close();
+    }
+    close(pipeEnds[1]);
+    maze.setSize(0, 0);
+    if (const std::string ended = viewerEnd(viewer, child); !ended.empty())
+        return fileError("view: " + ended);
+    if (!written)
+        return fileError("view: " + out.problem());
+    return statusGood;
+}
+
+} // namespace
+
+const Subcommand& viewCommand()
+{
+    static const Subcommand command = {
+        commandSyntax<ViewOptions>("view",
+            "Shows a maze in any form (" + formList(readableForms()) + ") in the viewer, maze(1).",
+            { mazeOperand<ViewOptions>() },
+            joined({
+                { fromOption<ViewOptions>() },
+                startAndGoalOptions<ViewOptions>(),
+            })),
+        runWith<ViewOptions, runView>,
+    };
+    return command;
+}

@@ -1,0 +1,17 @@
+// Names that C and C++ both take for a variable at file scope, for the C
+// source form's array.
+#pragma once
+
+#include <string>
+
+// Why `name` cannot name the array: empty when it can. It must be letters,
+// digits and '_', not start with a digit, be no keyword of C or C++, and not
+// be a name the compilers keep for themselves (two underscores anywhere, or
+// one and a capital at the start) or 'main'.
+std::string cIdentifierProblem(const std::string& name);
+
+// The name of the file `path` without its folder and its last extension,
+// made such a name: every other character '_', runs of '_' as one and
+// none at either end, "maze_" before a leading digit, "_maze" after a
+// keyword; "maze" when nothing is left.
+std::string identifierFromPath(const std::string& path);
