@@ -5,8 +5,9 @@ other size the same layout, column by column from the south-west cell), and
 its name comes from --name or the file names, made a C name."""
 
 import shutil
-import subprocess
 import unittest
+
+from time_limits import run_within
 
 from maze_text import read_maze, wall
 from mazetool import Scratch, example, run
@@ -46,15 +47,17 @@ class CSource(unittest.TestCase):
         for compiler, language in COMPILERS:
             path = shutil.which(compiler)
             self.assertIsNotNone(path, compiler + " is needed to test the C source")
-            alone = subprocess.run([path, "-x", language, *STRICT, "-c", source, "-o", scratch.path("alone.o")],
-                                   capture_output=True, text=True, timeout=120)
+            alone = run_within(120, [path, "-x", language, *STRICT, "-c", source, "-o", scratch.path("alone.o")],
+                               capture_output=True, text=True)
             self.assertEqual((alone.returncode, alone.stderr), (0, ""), compiler)
             printer = scratch.write("print.c", PRINTER % (source, name, name, name.upper(), name.upper()))
             program = scratch.path("print")
-            built = subprocess.run([path, "-x", language, *STRICT, printer, "-o", program],
-                                   capture_output=True, text=True, timeout=120)
+            built = run_within(120, [path, "-x", language, *STRICT, printer, "-o", program],
+                               capture_output=True, text=True)
             self.assertEqual((built.returncode, built.stderr), (0, ""), compiler)
-            printed.append(subprocess.run([program], capture_output=True, timeout=60, check=True).stdout)
+            ran = run_within(60, [program], capture_output=True)
+            self.assertEqual(ran.returncode, 0, compiler)
+            printed.append(ran.stdout)
         return printed
 
     def test_the_array_holds_the_maps_bytes_in_c_and_in_cpp(self):

@@ -81,7 +81,7 @@ class Generate(unittest.TestCase):
 
     def test_without_a_seed_it_tells_the_one_it_drew(self):
         made = run("gen", 6, 6)
-        seed = re.fullmatch(r"mazetool gen: seed (\d+)\n", made.err).group(1)
+        seed = re.fullmatch(r"mazetool: gen: seed (\d+)\n", made.err).group(1)
         self.assertEqual(run("gen", 6, 6, "--seed", seed).out, made.out)
 
     def test_braid_opens_dead_ends_into_loops(self):
@@ -111,7 +111,7 @@ class Generate(unittest.TestCase):
                     shape = [15, 15, "--algorithm", "kruskal"] + extra
                     made = run("gen", *shape, "--seed", first, "--tries", tries, "--prefer", prefer)
                     self.assertEqual(made.status, 0)
-                    won, score = re.fullmatch(r"mazetool gen: seed (\d+) won %d tries by %s \((\d+)\)\n"
+                    won, score = re.fullmatch(r"mazetool: gen: seed (\d+) won %d tries by %s \((\d+)\)\n"
                                               % (tries, prefer), made.err).groups()
                     seeds = [(first + i) % 2**64 for i in range(tries)]
                     for seed in seeds:

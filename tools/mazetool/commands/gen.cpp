@@ -169,7 +169,7 @@ std::uint64_t firstSeed(const GenOptions& options)
         return *options.seed;
     std::random_device device;
     const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32U) ^ device();
-    std::cerr << "mazetool gen: seed " << seed << '\n';
+    std::cerr << "mazetool: gen: seed " << seed << '\n';
     return seed;
 }
 
@@ -220,7 +220,7 @@ bool bestSeed(const GenOptions& options, int rows, int cols, std::uint64_t& seed
             bestScore = score;
         }
     }
-    std::cerr << "mazetool gen: seed " << seed << " won " << options.tries.value << " tries by " << options.prefer->name
+    std::cerr << "mazetool: gen: seed " << seed << " won " << options.tries.value << " tries by " << options.prefer->name
               << " (" << bestScore << ")\n";
     return true;
 }

@@ -311,9 +311,10 @@ private:
     {
         for (CellIndex cell = 0; cell < carved_.size(); ++cell) {
             unsigned char open = 0;
-            if (isInner(cell * 2) && walls_[cell * 2] == 0)
+            const std::uint32_t east = cell * 2; // the cell's south side follows it
+            if (isInner(east) && walls_[east] == 0)
                 open |= CarvedSides::eastOpen;
-            if (isInner(cell * 2 + 1) && walls_[cell * 2 + 1] == 0)
+            if (isInner(east + 1) && walls_[east + 1] == 0)
                 open |= CarvedSides::southOpen;
             carved_.bits[cell] = open;
         }
