@@ -21,6 +21,6 @@ bool GlEntryPoints::lookUp()
         && found(linkProgram, "glLinkProgram") && found(getProgramiv, "glGetProgramiv")
         && found(useProgram, "glUseProgram") && found(getUniformLocation, "glGetUniformLocation")
         && found(uniform1i, "glUniform1i") && found(activeTexture, "glActiveTexture")
-        && found(genBuffers, "glGenBuffers") && found(bindBuffer, "glBindBuffer")
-        && found(bufferData, "glBufferData") && found(deleteBuffers, "glDeleteBuffers");
+        && found(genBuffers, "glGenBuffers") && found(bindBuffer, "glBindBuffer") && found(bufferData, "glBufferData")
+        && found(deleteBuffers, "glDeleteBuffers");
 }
