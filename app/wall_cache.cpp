@@ -275,8 +275,9 @@ void WallCache::clearAndDrawWalls()
     }
     // Many lines are drawn a batch at a time whether or not they are kept:
     // the renderer then holds one batch, not the whole frame, and takes less
-    // time for it from a few thousand lines up (see docs/performance.md).
-    maze.drawFlushingEachBatch();
+    // time for it from a few thousand lines up; and as few lines as give the
+    // same pixels (see joined_walls.h and docs/performance.md).
+    joinedWalls_.draw(maze, frame.width, frame.height);
     if (frame.width <= 0 || frame.height <= 0 || !supported() || (shortOfMemory_ && shortFor_ == frame))
         return;
     fillCopy(frame);

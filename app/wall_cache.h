@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/gl_entry_points.h"
+#include "app/joined_walls.h"
 #include "common/gl.h"
 
 class WallCache {
@@ -65,6 +66,7 @@ private:
     void giveUp();
 
     GlEntryPoints gl_;
+    JoinedWalls joinedWalls_;
     Support support_ = Support::unknown;
     GLuint program_ = 0;
     GLuint colour_ = 0; // textures, the size of the window
