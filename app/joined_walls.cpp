@@ -83,7 +83,8 @@ void forEachBit(std::uint64_t bits, int base, Visit&& visit)
 
 void setBit(std::vector<std::uint64_t>& bits, int i, bool on)
 {
-    bits[static_cast<std::size_t>(i) / 64U] |= static_cast<std::uint64_t>(on ? 1 : 0) << (static_cast<unsigned>(i) % 64U);
+    bits[static_cast<std::size_t>(i) / 64U] |= static_cast<std::uint64_t>(on ? 1 : 0)
+        << (static_cast<unsigned>(i) % 64U);
 }
 
 } // namespace

@@ -37,7 +37,9 @@ GridAxis::GridAxis(int count, int pixels, bool fromTop)
     // Pixels that hold a vertex near their centre: every vertex in them
     // ends its run, so that a run never starts or ends beside one.
     std::vector<unsigned char> nearCentreHere(static_cast<unsigned>(std::max(pixels, 0)) + 1U, 0);
-    auto pixelOf = [pixels](double at) { return static_cast<unsigned>(std::clamp(std::floor(at), 0.0, static_cast<double>(pixels))); };
+    auto pixelOf = [pixels](double at) {
+        return static_cast<unsigned>(std::clamp(std::floor(at), 0.0, static_cast<double>(pixels)));
+    };
     for (unsigned i = 0; i < vertices; ++i) {
         const double units = fromTop ? count + 1.0 - i : i + 1.0;
         const double at = units * pixelsPerUnit;

@@ -277,7 +277,10 @@ void WallCache::clearAndDrawWalls()
     // the renderer then holds one batch, not the whole frame, and takes less
     // time for it from a few thousand lines up; and as few lines as give the
     // same pixels (see joined_walls.h and docs/performance.md).
-    joinedWalls_.draw(maze, frame.width, frame.height);
+    if (joinWalls)
+        joinedWalls_.draw(maze, frame.width, frame.height);
+    else
+        maze.drawFlushingEachBatch();
     if (frame.width <= 0 || frame.height <= 0 || !supported() || (shortOfMemory_ && shortFor_ == frame))
         return;
     fillCopy(frame);

@@ -36,8 +36,14 @@ public:
     // The window was reshaped: the next frame draws the walls afresh.
     void invalidate() { current_ = false; }
 
-    // Tests lower this to send a small maze through the copy.
+    // From this many lines the walls are drawn a batch at a time, joined
+    // where that gives the same pixels, and kept. Tests lower it to send a
+    // small maze through the copy.
     long long minLines = defaultMinLines;
+
+    // The benchmark turns this off to time many lines drawn wall by wall,
+    // as Maze::draw draws them, instead of joined.
+    bool joinWalls = true;
 
 private:
     enum class Support { unknown, yes, no };

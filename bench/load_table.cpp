@@ -145,15 +145,15 @@ void printLoadTables(const std::vector<LoadSubject>& subjects, const std::vector
             f.floorOnHugePages * 1e3, f.floorOnOrdinaryPages * 1e3, f.loader / f.floor(), f.stream / f.loader);
     }
     std::printf("\n### Load, warm (repeated in one process; ms, median of N runs)\n\n");
-    std::printf("| maze | runs | loader | `>>` | floor, huge pages | floor, 4 KiB pages | loader MB/s | loader / floor |"
-                " `>>` / loader |\n");
+    std::printf(
+        "| maze | runs | loader | `>>` | floor, huge pages | floor, 4 KiB pages | loader MB/s | loader / floor |"
+        " `>>` / loader |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         const LoadTimes& f = figures[i].warm;
         std::printf("| %d x %d | %d | %.3f | %.2f | %.3f | %.3f | %.0f | %.2fx | %.2fx |\n", subjects[i].size,
             subjects[i].size, figures[i].warmRuns, f.loader * 1e3, f.stream * 1e3, f.floorOnHugePages * 1e3,
-            f.floorOnOrdinaryPages * 1e3, subjects[i].megabytes / f.loader, f.loader / f.floor(),
-            f.stream / f.loader);
+            f.floorOnOrdinaryPages * 1e3, subjects[i].megabytes / f.loader, f.loader / f.floor(), f.stream / f.loader);
     }
     std::printf("\nfloor: read() of the file through one 64 KiB block, and a grid of 4 bytes a cell written once, on"
                 " huge pages or on 4 KiB pages; loader / floor is against the faster of the two.\n");
