@@ -44,8 +44,8 @@ void generatedMaze(Maze& m, int size, const char* algorithm, int seed)
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     close(fd);
-    const std::string command = std::string(MAZETOOL_BIN) + " gen " + std::to_string(size) + " "
-        + std::to_string(size) + " --algorithm " + algorithm + " --seed " + std::to_string(seed) + " -o " + path;
+    const std::string command = std::string(MAZETOOL_BIN) + " gen " + std::to_string(size) + " " + std::to_string(size)
+        + " --algorithm " + algorithm + " --seed " + std::to_string(seed) + " -o " + path;
     const int status = std::system(command.c_str());
     const auto problems = status == 0 ? m.load(path) : std::vector<LoadProblem> {};
     std::remove(path);

@@ -393,7 +393,7 @@ TEST(WallCache, GivesBackTheGlStateItBorrows)
 std::vector<std::uint8_t> backBuffer(const GlEntryPoints& gl)
 {
     setPlainState(gl);
-    std::vector<std::uint8_t> rgba(600U * 600U * 4U);
+    std::vector<std::uint8_t> rgba(std::size_t { 600 } * 600U * 4U);
     glReadPixels(0, 0, 600, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     return rgba;
 }
