@@ -177,10 +177,10 @@ void JoinedWalls::draw(const Maze& m, int width, int height)
             forEachBit(starts, base, [&](int x) { openRun_[static_cast<std::size_t>(x)] = y; });
         }
     };
+    std::fill(verticalWallsAbove_.begin(), verticalWallsAbove_.end(), 0); // nothing above the top row
     for (int y = 0; y < rows; ++y) {
         const Cell* row = m.cells[y];
         std::fill(horizontalWalls_.begin(), horizontalWalls_.end(), 0);
-        verticalWalls_.swap(verticalWallsAbove_);
         std::fill(verticalWalls_.begin(), verticalWalls_.end(), 0);
         for (int x = 0; x < cols; ++x) {
             const auto bit = static_cast<unsigned>(x) % 64U;
@@ -191,14 +191,14 @@ void JoinedWalls::draw(const Maze& m, int width, int height)
         setBit(verticalWalls_, cols, row[cols - 1].east != 0);
         horizontalLine(y, horizontalWalls_);
         verticalStep(y, verticalWalls_, verticalWallsAbove_);
+        verticalWalls_.swap(verticalWallsAbove_);
     }
     const Cell* bottom = m.cells[rows - 1];
     std::fill(horizontalWalls_.begin(), horizontalWalls_.end(), 0);
     for (int x = 0; x < cols; ++x)
         setBit(horizontalWalls_, x, bottom[x].south != 0);
     horizontalLine(rows, horizontalWalls_);
-    verticalWallsAbove_.swap(verticalWalls_);
-    std::fill(verticalWalls_.begin(), verticalWalls_.end(), 0);
+    std::fill(verticalWalls_.begin(), verticalWalls_.end(), 0); // nothing below the bottom row
     verticalStep(rows, verticalWalls_, verticalWallsAbove_);
     lines.flush();
     glPopClientAttrib();
