@@ -50,10 +50,16 @@ double runFresh(const std::vector<std::string>& command, long long expected, boo
 
 namespace {
 
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
 // The four ways, each run as its own process `runs` times; the order
-// rotates, so that none always follows another.
-LoadTimes measureFresh(const LoadSubject& subject, const std::string& loadOnce, const std::string& floor, int runs,
-    long long cells, long long bytes)
+// rotates, so that none always follows another. Medians into `typical`,
+// the fastest runs into `best`.
+void measureFresh(const LoadSubject& subject, const std::string& loadOnce, const std::string& floor, int runs,
+    long long cells, long long bytes, LoadTimes& typical, LoadTimes& best)
 {
     std::vector<double> loader;
     std::vector<double> stream;
@@ -78,7 +84,8 @@ LoadTimes measureFresh(const LoadSubject& subject, const std::string& loadOnce, 
             }
         }
     }
-    return { median(loader), median(stream), median(floorHuge), median(floorOrdinary) };
+    typical = { median(loader), median(stream), median(floorHuge), median(floorOrdinary) };
+    best = { fastest(loader), fastest(stream), fastest(floorHuge), fastest(floorOrdinary) };
 }
 
 // The same, repeated in this process: the file and the allocator warm.
@@ -126,7 +133,7 @@ LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce,
     // A first load swings more than a warm one (where its grid's pages come
     // from decides much of it), so it gets more runs at every size.
     figures.freshRuns = runsFor(subject.megabytes, 9, 21);
-    figures.fresh = measureFresh(subject, loadOnce, floor, figures.freshRuns, cells, bytes);
+    measureFresh(subject, loadOnce, floor, figures.freshRuns, cells, bytes, figures.fresh, figures.freshFastest);
     figures.warmRuns = runsFor(subject.megabytes, 5, 41);
     figures.warm = measureWarm(subject, figures.warmRuns, cells, bytes);
     return figures;
@@ -136,13 +143,15 @@ void printLoadTables(const std::vector<LoadSubject>& subjects, const std::vector
 {
     std::printf("### Load, first in a fresh process (ms, median of N runs, file in the page cache)\n\n");
     std::printf("| maze | file MB | runs | loader | `>>` | floor, huge pages | floor, 4 KiB pages | loader / floor |"
-                " `>>` / loader |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                " `>>` / loader | fastest loader | fastest floor | fastest / fastest |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < subjects.size(); ++i) {
         const LoadTimes& f = figures[i].fresh;
-        std::printf("| %d x %d | %.1f | %d | %.3f | %.2f | %.3f | %.3f | %.2fx | %.2fx |\n", subjects[i].size,
-            subjects[i].size, subjects[i].megabytes, figures[i].freshRuns, f.loader * 1e3, f.stream * 1e3,
-            f.floorOnHugePages * 1e3, f.floorOnOrdinaryPages * 1e3, f.loader / f.floor(), f.stream / f.loader);
+        const LoadTimes& best = figures[i].freshFastest;
+        std::printf("| %d x %d | %.1f | %d | %.3f | %.2f | %.3f | %.3f | %.2fx | %.2fx | %.3f | %.3f | %.2fx |\n",
+            subjects[i].size, subjects[i].size, subjects[i].megabytes, figures[i].freshRuns, f.loader * 1e3,
+            f.stream * 1e3, f.floorOnHugePages * 1e3, f.floorOnOrdinaryPages * 1e3, f.loader / f.floor(),
+            f.stream / f.loader, best.loader * 1e3, best.floor() * 1e3, best.loader / best.floor());
     }
     std::printf("\n### Load, warm (repeated in one process; ms, median of N runs)\n\n");
     std::printf(

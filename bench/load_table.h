@@ -25,6 +25,9 @@ struct LoadTimes {
 struct LoadFigures {
     int freshRuns = 0;
     LoadTimes fresh;
+    // The fastest run of each way: what is left when a run does not pay for
+    // the pages the run before it gave back (see docs/performance.md).
+    LoadTimes freshFastest;
     int warmRuns = 0;
     LoadTimes warm;
 };
