@@ -138,7 +138,7 @@ struct PixelCase {
 const std::vector<Window> viewerWindow = { { 600, 600 } };
 const std::vector<Window> reshaped = { { 600, 600 }, { 1000, 700 }, { 599, 601 } };
 
-const std::vector<PixelCase> pixelCases = {
+const std::vector<PixelCase> casesUpTo2000 = {
     { "100 x 100, random, half the sides walls", [](Maze& m) { randomWalls(m, 100, 100, 1, 8); }, reshaped, false },
     { "181 x 181, random", [](Maze& m) { randomWalls(m, 181, 181, 3, 8); }, viewerWindow, false },
     { "300 x 300, random, a quarter walls", [](Maze& m) { randomWalls(m, 300, 300, 5, 4); }, reshaped, false },
@@ -148,18 +148,21 @@ const std::vector<PixelCase> pixelCases = {
         true },
     { "2000 x 2000, kruskal", [](Maze& m) { generatedMaze(m, 2000, "kruskal", 2); }, reshaped, true },
     { "1234 x 2777, random", [](Maze& m) { randomWalls(m, 1234, 2777, 13, 8); }, viewerWindow, true },
+};
+
+const std::vector<PixelCase> casesAt4000 = {
     { "4000 x 4000, random", [](Maze& m) { randomWalls(m, 4000, 4000, 17, 8); }, reshaped, true },
     { "4000 x 4000, backtracker", [](Maze& m) { generatedMaze(m, 4000, "backtracker", 3); }, viewerWindow, true },
     { "4000 x 4000, wilson", [](Maze& m) { generatedMaze(m, 4000, "wilson", 4); }, { { 1000, 700 } }, true },
 };
 
-TEST(JoinedWalls, LightTheSamePixelsAsMazeDrawInFewerLines)
+void expectSamePixelsInFewerLines(const std::vector<PixelCase>& cases)
 {
     JoinedWalls joined;
     if (!joined.ruleHolds()) {
         GTEST_SKIP() << "the renderer is not the one whose line rule JoinedWalls follows";
     }
-    for (const PixelCase& test : pixelCases) {
+    for (const PixelCase& test : cases) {
         SCOPED_TRACE(test.what);
         Maze m;
         ASSERT_NO_FATAL_FAILURE(test.make(m));
@@ -175,6 +178,17 @@ TEST(JoinedWalls, LightTheSamePixelsAsMazeDrawInFewerLines)
         }
     }
     useWindow(600, 600);
+}
+
+// Two tests, so that CTest can run the 4000 x 4000 ones beside the rest.
+TEST(JoinedWalls, LightTheSamePixelsAsMazeDrawInFewerLines)
+{
+    expectSamePixelsInFewerLines(casesUpTo2000);
+}
+
+TEST(JoinedWalls, LightTheSamePixelsAsMazeDrawAt4000By4000)
+{
+    expectSamePixelsInFewerLines(casesAt4000);
 }
 
 TEST(JoinedWalls, AnotherRendererGetsMazeDrawsOwnLines)
