@@ -51,8 +51,9 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
 
+# BENCH_ARGS: options of build/bench/maze_bench, such as --baseline-viewer PATH.
 bench: build
-	tests/support/with-xvfb $(BUILD)/bench/maze_bench
+	tests/support/with-xvfb $(BUILD)/bench/maze_bench $(BENCH_ARGS)
 
 # The fuzz targets need clang; they get a tree of their own so the normal
 # build stays with the default compiler.

@@ -23,8 +23,11 @@ void printUsage(const char* programName); // programName may be null
 // "--help" still opens.
 enum class ViewerRequest { showMaze, help, version };
 ViewerRequest requestOf(const char* argument);
-bool printHelp(const char* programName); // on stdout; false if it could not be written
-bool printVersion();
+// Prints the help (naming programName) or the version on stdout and returns
+// the exit status: 0 once written, 1 if writing failed, 2 if standard output
+// was closed when the program started (nothing could reach a reader), each
+// failure with one line on stderr.
+int answerRequest(ViewerRequest request, const char* programName);
 void loadMaze(const char* path); // shows every load problem on stderr
 void placeTokens();
 void openWindow(int& argc, char** argv); // GLUT (told only argv[0]), the window, the GL state, the callbacks

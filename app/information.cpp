@@ -1,6 +1,7 @@
 // What the viewer prints instead of opening a window when asked for help or
 // its version.
 #include "app/app.h"
+#include "common/standard_streams.h"
 #include "common/version.h"
 
 #include <cstring>
@@ -30,9 +31,7 @@ bool flushed(std::ostream& out)
     return false;
 }
 
-} // namespace
-
-bool printHelp(const char* programName)
+void printHelp(const char* programName)
 {
     std::cout << "Usage: " << programName << " <mazeFile>\n"
               << "Shows the maze in mazeFile in a window. Drag with the mouse to move the\n"
@@ -44,11 +43,26 @@ bool printHelp(const char* programName)
                  "\n"
                  "A file really named --help or --version is opened as a maze.\n"
                  "See maze(1) for the file format, the mouse and the exit statuses.\n";
-    return flushed(std::cout);
 }
 
-bool printVersion()
+void printVersion()
 {
     std::cout << "maze " << mazeVersion << '\n';
-    return flushed(std::cout);
+}
+
+} // namespace
+
+int answerRequest(ViewerRequest request, const char* programName)
+{
+    // Written to /dev/null, the answer would be lost and the status would
+    // still say it was given.
+    if (standardOutputWasClosed()) {
+        std::cerr << "maze: standard output is closed; nothing written" << std::endl;
+        return 2;
+    }
+    if (request == ViewerRequest::help)
+        printHelp(programName);
+    else
+        printVersion();
+    return flushed(std::cout) ? 0 : 1;
 }

@@ -4,22 +4,23 @@
 #include "common/gl.h"
 #include "common/standard_streams.h"
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // Before anything is written: a standard error (or output) that is a
+    // pipe nobody reads any more costs its messages, not the window. The
+    // writes then fail with EPIPE, which the messages' streams absorb.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!openStandardStreams())
         return 1;
     if (argc != 2) {
         printUsage(argc > 0 ? argv[0] : nullptr);
         return -1;
     }
-    switch (requestOf(argv[1])) {
-    case ViewerRequest::help:
-        return printHelp(argv[0]) ? 0 : 1;
-    case ViewerRequest::version:
-        return printVersion() ? 0 : 1;
-    case ViewerRequest::showMaze:
-        break;
-    }
+    const ViewerRequest request = requestOf(argv[1]);
+    if (request != ViewerRequest::showMaze)
+        return answerRequest(request, argv[0]);
     loadMaze(argv[1]);
     placeTokens();
     openWindow(argc, argv);

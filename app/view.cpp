@@ -51,7 +51,7 @@ void reshape(int width, int height)
 // cache after the first frame, with the same pixels and depths as drawn.
 void display()
 {
-    wallCache.putWalls();
+    wallCache.clearAndDrawWalls();
     shapes.draw();
     glFlush();
     glutSwapBuffers();

@@ -1,17 +1,17 @@
 // The kept copy of the walls (see wall_cache.h): a colour and a depth
 // texture the size of the window, filled from the back buffer right after the
-// walls were drawn there, and written back at the start of every later frame
+// walls were drawn there, and drawn back at the start of every later frame
 // by a shader that copies each texel to its pixel, depth included.
 // Two blits between a framebuffer object and the window did the same at
 // twice the cost a frame.
 #include "app/wall_cache.h"
 
 #include "app/app.h"
+#include "app/borrowed_gl_state.h"
 #include "maze/drawn_sides.h"
 
 #include <cstddef>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -33,13 +33,6 @@ void main()
 }
 )";
 
-template <typename Function>
-bool lookUp(Function& function, const char* name)
-{
-    function = reinterpret_cast<Function>(glutGetProcAddress(name));
-    return function != nullptr;
-}
-
 // The lines Maze::draw emits for `m`.
 long long countLines(const Maze& m)
 {
@@ -48,6 +41,7 @@ long long countLines(const Maze& m)
     return lines;
 }
 
+// Made on the active unit, which the caller has borrowed.
 void makeTexture(GLuint& texture, GLint internalFormat, GLenum format, GLenum type, int width, int height)
 {
     glGenTextures(1, &texture);
@@ -55,6 +49,18 @@ void makeTexture(GLuint& texture, GLint internalFormat, GLenum format, GLenum ty
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, nullptr);
+}
+
+// Rows tightly packed from the first pixel, bytes in GL's own order: with
+// 4-byte pixels every row is aligned whatever the alignment says.
+void usePlainPixelStore()
+{
+    const GLenum zeroed[] = { GL_PACK_ROW_LENGTH, GL_UNPACK_ROW_LENGTH, GL_PACK_SKIP_PIXELS, GL_UNPACK_SKIP_PIXELS,
+        GL_PACK_SKIP_ROWS, GL_UNPACK_SKIP_ROWS };
+    for (const GLenum parameter : zeroed)
+        glPixelStorei(parameter, 0);
+    glPixelStorei(GL_PACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
 }
 
 } // namespace
@@ -69,16 +75,7 @@ bool WallCache::supported()
         return support_ == Support::yes;
     support_ = Support::no;
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version == nullptr || std::atoi(version) < 3)
-        return false;
-    const bool found = lookUp(gl_.createShader, "glCreateShader") && lookUp(gl_.shaderSource, "glShaderSource")
-        && lookUp(gl_.compileShader, "glCompileShader") && lookUp(gl_.getShaderiv, "glGetShaderiv")
-        && lookUp(gl_.deleteShader, "glDeleteShader") && lookUp(gl_.createProgram, "glCreateProgram")
-        && lookUp(gl_.deleteProgram, "glDeleteProgram") && lookUp(gl_.attachShader, "glAttachShader")
-        && lookUp(gl_.linkProgram, "glLinkProgram") && lookUp(gl_.getProgramiv, "glGetProgramiv")
-        && lookUp(gl_.useProgram, "glUseProgram") && lookUp(gl_.getUniformLocation, "glGetUniformLocation")
-        && lookUp(gl_.uniform1i, "glUniform1i") && lookUp(gl_.activeTexture, "glActiveTexture");
-    if (found)
+    if (version != nullptr && std::atoi(version) >= 3 && gl_.lookUp())
         support_ = Support::yes;
     return support_ == Support::yes;
 }
@@ -96,6 +93,7 @@ GLuint WallCache::compile(GLenum kind, const char* source)
     return 0;
 }
 
+// Leaves the program current; the caller has borrowed that.
 bool WallCache::makeProgram()
 {
     const GLuint vertex = compile(GL_VERTEX_SHADER, copyVertexShader);
@@ -120,64 +118,65 @@ bool WallCache::makeProgram()
     gl_.useProgram(program_);
     gl_.uniform1i(gl_.getUniformLocation(program_, "colour"), 0);
     gl_.uniform1i(gl_.getUniformLocation(program_, "depth"), 1);
-    gl_.useProgram(0);
     return true;
 }
 
-// Textures of `width` x `height` (kept when they are that size already).
-// Depth is kept as floats: exact for a window's depth of up to 24 bits, and
-// within 2^-24 of a 32-bit one.
+// Textures of `width` x `height` (kept when they are that size already), on
+// unit 0. Depth is kept as floats: exact for a window's depth of up to 24
+// bits, and within 2^-24 of a 32-bit one.
 void WallCache::makeTextures(int width, int height)
 {
     if (colour_ != 0 && width == width_ && height == height_)
         return;
-    glDeleteTextures(1, &colour_);
-    glDeleteTextures(1, &depth_);
+    releaseTextures();
     makeTexture(colour_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, width, height);
     makeTexture(depth_, GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT, width, height);
-    glBindTexture(GL_TEXTURE_2D, 0);
     width_ = width;
     height_ = height;
 }
 
-bool WallCache::wanted(int width, int height)
+// The back buffer's colour and then its depth into the textures, each by
+// way of one pixel buffer in GL memory (4 bytes a pixel, freed at the end),
+// on unit 0. The program's own memory holds nothing of it, and where the GL
+// has no room it says so (GL_OUT_OF_MEMORY) instead of the program failing.
+// glCopyTexSubImage2D would need no buffer, but on llvmpipe its first use
+// compiles a copying shader (60-100 ms a process), while the pixel buffer's
+// reading and uploading are plain copies (4-5 ms at 600 x 600).
+GLenum WallCache::copyBackBuffer()
 {
-    if (!linesCounted_ || linesCountedAt_ != maze.gridChanges) {
-        lines_ = countLines(maze);
-        linesCounted_ = true;
-        linesCountedAt_ = maze.gridChanges;
+    const auto bytes = static_cast<GLsizeiptr>(width_) * height_ * 4;
+    GLuint buffer = 0;
+    gl_.genBuffers(1, &buffer);
+    gl_.bindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
+    gl_.bufferData(GL_PIXEL_PACK_BUFFER, bytes, nullptr, GL_STREAM_COPY);
+    GLenum error = glGetError();
+    struct Plane {
+        GLuint texture;
+        GLenum format;
+        GLenum type;
+    };
+    for (const Plane& plane :
+        { Plane { colour_, GL_RGBA, GL_UNSIGNED_BYTE }, Plane { depth_, GL_DEPTH_COMPONENT, GL_FLOAT } }) {
+        if (error != GL_NO_ERROR)
+            break;
+        gl_.bindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
+        glReadPixels(0, 0, width_, height_, plane.format, plane.type, nullptr);
+        gl_.bindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        gl_.bindBuffer(GL_PIXEL_UNPACK_BUFFER, buffer);
+        glBindTexture(GL_TEXTURE_2D, plane.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, plane.format, plane.type, nullptr);
+        gl_.bindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+        error = glGetError();
     }
-    return lines_ >= minLines && width > 0 && height > 0 && supported();
+    gl_.bindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    gl_.deleteBuffers(1, &buffer);
+    return error;
 }
 
-// The back buffer's colour and depth into the textures, by way of client
-// memory: glCopyTexSubImage2D would do it in one step, but on llvmpipe its
-// first use compiles a copying shader (over 100 ms a process), while reading
-// and uploading are plain copies (under 10 ms at 600 x 600). The viewer leaves
-// the pixel store at GL's defaults, so rows are packed 4-byte aligned, which
-// every row of these formats is.
-void WallCache::keep()
+// The quad's corners are given in device coordinates, so the matrices are
+// not touched; the depth function is GL_ALWAYS while it is drawn.
+void WallCache::drawCopy()
 {
-    const std::size_t pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    std::vector<GLubyte> colour(pixels * 4U);
-    std::vector<GLfloat> depth(pixels);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
-    glReadPixels(0, 0, width_, height_, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
-    glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-// Sets, and puts back before it returns: the program, the textures of units
-// 0 and 1 and the active unit, and the depth function (GL_ALWAYS while the
-// copy is drawn). The quad's corners are given in device coordinates, so the
-// matrices are not touched.
-void WallCache::restore()
-{
-    GLint depthFunction = GL_LESS;
-    glGetIntegerv(GL_DEPTH_FUNC, &depthFunction);
     gl_.useProgram(program_);
     gl_.activeTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, depth_);
@@ -185,55 +184,104 @@ void WallCache::restore()
     glBindTexture(GL_TEXTURE_2D, colour_);
     glDepthFunc(GL_ALWAYS);
     glRectf(-1.0F, -1.0F, 1.0F, 1.0F);
-    glDepthFunc(static_cast<GLenum>(depthFunction));
-    glBindTexture(GL_TEXTURE_2D, 0);
-    gl_.activeTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    gl_.activeTexture(GL_TEXTURE0);
-    gl_.useProgram(0);
     // Maze::draw leaves the colour white; so does its copy.
     glColor3f(1.0F, 1.0F, 1.0F);
 }
 
-// A GL that refused the copy: the walls are drawn every frame from now on.
-void WallCache::giveUp()
+void WallCache::releaseTextures()
 {
     glDeleteTextures(1, &colour_);
     glDeleteTextures(1, &depth_);
     colour_ = depth_ = 0;
     width_ = height_ = 0;
+}
+
+// A GL that refused the copy: the walls are drawn every frame from now on.
+void WallCache::giveUp()
+{
+    releaseTextures();
+    current_ = false;
     support_ = Support::no;
 }
 
-void WallCache::putWalls()
+bool WallCache::manyLines()
 {
-    const int width = windowWidth;
-    const int height = windowHeight;
-    if (current_ && keptAt_ == maze.gridChanges && width == width_ && height == height_) {
-        // The shader is built when it is first needed, not on the first
-        // frame, which shows the maze that much sooner.
-        if (program_ != 0 || makeProgram()) {
-            restore();
-            return;
-        }
+    if (!linesCounted_ || linesCountedAt_ != maze.gridChanges) {
+        lines_ = countLines(maze);
+        linesCounted_ = true;
+        linesCountedAt_ = maze.gridChanges;
+    }
+    return lines_ >= minLines;
+}
+
+// From the copy, when it holds this frame's walls; the shader is built when
+// it is first needed, not on the first frame, which shows the maze that much
+// sooner.
+bool WallCache::drewCopy()
+{
+    BorrowedGlState borrowed(gl_);
+    if (program_ == 0 && !makeProgram()) {
         giveUp();
+        return false;
     }
-    current_ = false;
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!wanted(width, height)) {
-        maze.draw();
-        return;
-    }
+    drawCopy();
+    return true;
+}
+
+void WallCache::fillCopy(const Frame& frame)
+{
     // Errors left from before are not the copy's; any after it are.
     while (glGetError() != GL_NO_ERROR) {
     }
-    makeTextures(width, height);
-    maze.drawFlushingEachBatch();
-    keep();
-    if (glGetError() != GL_NO_ERROR) {
-        giveUp();
+    GLenum error = GL_NO_ERROR;
+    {
+        BorrowedGlState borrowed(gl_);
+        // Nothing of the caller's may come between the pixels and the
+        // textures: no pixel buffer of its own, no row lengths or skips.
+        gl_.bindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        gl_.bindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+        usePlainPixelStore();
+        glReadBuffer(GL_BACK);
+        gl_.activeTexture(GL_TEXTURE0);
+        makeTextures(frame.width, frame.height);
+        error = glGetError();
+        if (error == GL_NO_ERROR)
+            error = copyBackBuffer();
+    }
+    if (error == GL_NO_ERROR) {
+        current_ = true;
+        keptFor_ = frame;
         return;
     }
-    current_ = true;
-    keptAt_ = maze.gridChanges;
+    releaseTextures();
+    if (error == GL_OUT_OF_MEMORY) {
+        shortOfMemory_ = true;
+        shortFor_ = frame;
+        return;
+    }
+    giveUp();
+}
+
+void WallCache::clearAndDrawWalls()
+{
+    const Frame frame { windowWidth, windowHeight, maze.gridChanges };
+    if (current_ && keptFor_ == frame && drewCopy())
+        return;
+    current_ = false;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!manyLines()) {
+        maze.draw();
+        return;
+    }
+    // Many lines are drawn a batch at a time whether or not they are kept:
+    // the renderer then holds one batch, not the whole frame, and takes less
+    // time for it from a few thousand lines up; and as few lines as give the
+    // same pixels (see joined_walls.h and docs/performance.md).
+    if (joinWalls)
+        joinedWalls_.draw(maze, frame.width, frame.height);
+    else
+        maze.drawFlushingEachBatch();
+    if (frame.width <= 0 || frame.height <= 0 || !supported() || (shortOfMemory_ && shortFor_ == frame))
+        return;
+    fillCopy(frame);
 }

@@ -138,11 +138,14 @@ ChildRun runUntilSwap(const std::string& program, const std::vector<std::string>
         return run;
     double swapTime = 0.0;
     long peakKiB = -1;
-    if (std::sscanf(probed.report.c_str(), "%lf %ld", &swapTime, &peakKiB) != 2 || peakKiB < 0) {
-        run.failure = program + " ended without a swap";
+    double displayTime = 0.0;
+    if (std::sscanf(probed.report.c_str(), "%lf %ld %lf", &swapTime, &peakKiB, &displayTime) != 3 || peakKiB < 0
+        || displayTime <= 0.0) {
+        run.failure = program + " ended without a display and a swap: " + probed.report;
     } else {
         run.swapped = true;
         run.secondsToSwap = swapTime - probed.startSeconds;
+        run.secondsToFirstDisplay = displayTime - probed.startSeconds;
         run.peakResidentBytes = static_cast<double>(peakKiB) * 1024.0;
     }
     return run;

@@ -8,6 +8,7 @@
 struct ChildRun {
     bool swapped = false; // the probe reported the swap; false if the program ended otherwise
     double secondsToSwap = 0.0; // from just before the exec to just after the swap
+    double secondsToFirstDisplay = 0.0; // from just before the exec to the first display callback
     double peakResidentBytes = 0.0; // the child's peak resident set up to the swap
     std::string failure; // what went wrong when !swapped
 };

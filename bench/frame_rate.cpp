@@ -19,7 +19,7 @@
 #include <sstream>
 
 const char* const frameRateUsage
-    = "[--frame-sizes N,N,...] [--crossover-sizes N,N,...] [--frame-seconds S] [--frame-runs N] [--startup-baseline VIEWER]";
+    = "[--frame-sizes N,N,...] [--crossover-sizes N,N,...] [--frame-seconds S] [--frame-runs N]";
 
 namespace {
 
@@ -46,7 +46,8 @@ std::vector<int> sizeList(const std::string& text)
 
 struct FrameRun {
     double framesPerSecond = 0.0;
-    double firstFrameMs = 0.0; // exec to the first swap
+    double startupMs = 0.0; // exec to the first display call
+    double firstFrameMs = 0.0; // the first display call to the first swap
     double peakMB = 0.0; // up to the end of the count
 };
 
@@ -65,11 +66,13 @@ FrameRun runViewer(const std::string& maze, Path path, double seconds)
     long frames = 0;
     double elapsed = 0.0;
     long peakKiB = -1;
-    if (std::sscanf(run.report.c_str(), "%lf %ld %lf %ld", &firstSwap, &frames, &elapsed, &peakKiB) != 4 || frames <= 0
-        || elapsed <= 0.0)
+    double firstDisplay = 0.0;
+    if (std::sscanf(run.report.c_str(), "%lf %ld %lf %ld %lf", &firstSwap, &frames, &elapsed, &peakKiB, &firstDisplay)
+            != 5
+        || frames <= 0 || elapsed <= 0.0 || firstDisplay <= 0.0)
         fail("the frame probe's report cannot be read: " + run.report);
-    return { static_cast<double>(frames) / elapsed, (firstSwap - run.startSeconds) * 1e3,
-        static_cast<double>(peakKiB) * 1024.0 / megabyte };
+    return { static_cast<double>(frames) / elapsed, (firstDisplay - run.startSeconds) * 1e3,
+        (firstSwap - firstDisplay) * 1e3, static_cast<double>(peakKiB) * 1024.0 / megabyte };
 }
 
 struct FrameFigures {
@@ -82,14 +85,16 @@ struct FrameFigures {
 FrameRun medians(const std::vector<FrameRun>& runs)
 {
     std::vector<double> rates;
+    std::vector<double> startups;
     std::vector<double> firsts;
     std::vector<double> peaks;
     for (const FrameRun& run : runs) {
         rates.push_back(run.framesPerSecond);
+        startups.push_back(run.startupMs);
         firsts.push_back(run.firstFrameMs);
         peaks.push_back(run.peakMB);
     }
-    return { median(rates), median(firsts), median(peaks) };
+    return { median(rates), median(startups), median(firsts), median(peaks) };
 }
 
 long long linesOf(const std::string& path)
@@ -182,14 +187,6 @@ long long crossoverLines(const std::vector<CrossoverFigures>& figures)
     return figures[lastLoss].lines + static_cast<long long>(share * span);
 }
 
-double startupMs(const std::string& viewer, const std::string& maze)
-{
-    const ChildRun run = runUntilSwap(viewer, { maze }, MAZE_BENCH_PROBE, 1, 300.0);
-    if (!run.swapped)
-        fail(run.failure);
-    return run.secondsToSwap * 1e3;
-}
-
 std::string sizeName(int size)
 {
     return std::to_string(size) + " x " + std::to_string(size);
@@ -207,8 +204,6 @@ bool parseFrameRateOption(const std::string& option, const std::string& value, F
         options.seconds = std::max(0.05, std::atof(value.c_str()));
     else if (option == "--frame-runs")
         options.runs = std::max(1, std::atoi(value.c_str()));
-    else if (option == "--startup-baseline")
-        options.startupBaseline = value;
     else
         return false;
     return true;
@@ -226,18 +221,19 @@ void printFrameRates(const FrameRateOptions& options, const std::string& directo
     const std::vector<CrossoverFigures> crossover = measureCrossover(crossoverFiles);
 
     std::printf(
-        "\n### Frames a second (the viewer, 600 x 600, counted over %.1f s after the first swap; median of %d runs)\n\n",
+        "\n### Frames a second (the viewer, 600 x 600, counted over %.1f s after the first swap; median of %d runs;"
+        " first frame from the first display call to its swap)\n\n",
         options.seconds, options.runs);
     std::printf(
         "| maze | lines | wall cache fps | walls drawn every frame fps | ratio | first frame ms | drawn every frame ms | ratio |"
-        " peak RSS MB | drawn every frame MB | less MB |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+        " start-up ms, cache / every frame | peak RSS MB | drawn every frame MB | less MB |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const FrameFigures& f : frames) {
-        std::printf("| %s | %lld | %.1f | %.1f | %.1fx | %.1f | %.1f | %.2fx | %.1f | %.1f | %.1f |\n",
+        std::printf("| %s | %lld | %.1f | %.1f | %.1fx | %.1f | %.1f | %.2fx | %.1f / %.1f | %.1f | %.1f | %.1f |\n",
             sizeName(f.size).c_str(), f.lines, f.cached.framesPerSecond, f.direct.framesPerSecond,
             f.cached.framesPerSecond / f.direct.framesPerSecond, f.cached.firstFrameMs, f.direct.firstFrameMs,
-            f.cached.firstFrameMs / f.direct.firstFrameMs, f.cached.peakMB, f.direct.peakMB,
-            f.direct.peakMB - f.cached.peakMB);
+            f.cached.firstFrameMs / f.direct.firstFrameMs, f.cached.startupMs, f.direct.startupMs, f.cached.peakMB,
+            f.direct.peakMB, f.direct.peakMB - f.cached.peakMB);
     }
 
     std::printf(
@@ -254,30 +250,6 @@ void printFrameRates(const FrameRateOptions& options, const std::string& directo
     else
         std::printf("\nThe copy is faster at every size from about %lld lines; the viewer copies from %lld.\n", lines,
             WallCache::defaultMinLines);
-
-    if (!options.startupBaseline.empty()) {
-        const std::string small = mazeFile(directory, 10);
-        for (int warm = 0; warm < 2; ++warm) {
-            startupMs(MAZE_BENCH_VIEWER, small);
-            startupMs(options.startupBaseline, small);
-        }
-        std::vector<double> viewer;
-        std::vector<double> baseline;
-        for (int run = 0; run < options.startupRuns; ++run) {
-            const bool viewerFirst = run % 2 == 0;
-            if (viewerFirst)
-                viewer.push_back(startupMs(MAZE_BENCH_VIEWER, small));
-            baseline.push_back(startupMs(options.startupBaseline, small));
-            if (!viewerFirst)
-                viewer.push_back(startupMs(MAZE_BENCH_VIEWER, small));
-        }
-        std::printf("\n### Start-up against %s (exec to the first swap, 10 x 10 maze, median of %d runs each)\n\n",
-            options.startupBaseline.c_str(), options.startupRuns);
-        std::printf("| viewer | baseline | ratio |\n|---:|---:|---:|\n");
-        std::printf(
-            "| %.1f ms | %.1f ms | %.3fx |\n", median(viewer), median(baseline), median(viewer) / median(baseline));
-        std::remove(small.c_str());
-    }
 
     for (const std::string& file : frameFiles)
         std::remove(file.c_str());

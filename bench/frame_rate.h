@@ -12,8 +12,6 @@ struct FrameRateOptions {
     std::vector<int> crossoverSizes { 10, 20, 30, 40, 50, 60, 70, 100 };
     double seconds = 2.0; // frames are counted this long after the first swap
     int runs = 3; // viewer runs per maze and path, alternating; medians
-    std::string startupBaseline; // another viewer to time start-up against; none if empty
-    int startupRuns = 15;
 };
 
 // Usage text of the options below, for the benchmark's usage line.

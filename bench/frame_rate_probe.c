@@ -2,12 +2,14 @@
  * It takes the time on CLOCK_MONOTONIC after the first buffer swap, then
  * counts the swaps after it until BENCH_SECONDS (default 2) have passed and
  * at least BENCH_MIN_FRAMES (default 5) were counted. Then it writes
- * "FIRST_SWAP FRAMES SECONDS PEAK_KIB" to the file descriptor BENCH_REPORT_FD:
- * the first swap's time, the frames counted, the seconds from the first swap
- * to the last one counted, and the process's peak resident set (VmHWM) so far,
- * and ends the process at once. The viewer's idle callback asks for a frame
+ * "FIRST_SWAP FRAMES SECONDS PEAK_KIB FIRST_DISPLAY" to the file descriptor
+ * BENCH_REPORT_FD: the first swap's time, the frames counted, the seconds
+ * from the first swap to the last one counted, the process's peak resident
+ * set (VmHWM) so far and when its first display callback began
+ * (display_probe.h), and ends the process at once. The viewer's idle callback asks for a frame
  * whenever it has nothing else to do, so the count is its frame rate. */
 #define _GNU_SOURCE
+#include "display_probe.h"
 #include "probe_support.h"
 
 #include <time.h>
@@ -18,13 +20,6 @@ static double environmentNumber(const char* name, double fallback)
     return text != NULL && *text != '\0' ? atof(text) : fallback;
 }
 
-static double secondsNow(void)
-{
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
-}
-
 void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     static SwapFunction realSwap = NULL;
@@ -33,7 +28,7 @@ void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
     if (realSwap == NULL)
         realSwap = realGlxSwapBuffers();
     realSwap(dpy, drawable);
-    const double now = secondsNow();
+    const double now = probeSecondsNow();
     if (firstSwap < 0.0) {
         firstSwap = now;
         return;
@@ -44,9 +39,9 @@ void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
         return;
     const int fd = (int)environmentNumber("BENCH_REPORT_FD", -1);
     if (fd >= 0) {
-        char line[128];
-        const int length
-            = snprintf(line, sizeof line, "%.9f %ld %.9f %ld\n", firstSwap, frames, now - firstSwap, peakResidentKiB());
+        char line[160];
+        const int length = snprintf(line, sizeof line, "%.9f %ld %.9f %ld %.9f\n", firstSwap, frames, now - firstSwap,
+            peakResidentKiB(), probeFirstDisplay);
         if (write(fd, line, (size_t)length) != length)
             _exit(3);
     }

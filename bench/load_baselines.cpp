@@ -2,6 +2,7 @@
 #include "load_baselines.h"
 
 #include "maze/grid_size.h"
+#include "maze/huge_pages.h"
 #include "maze/maze.h"
 
 #include <fcntl.h>
@@ -41,22 +42,42 @@ std::int64_t loadWithStreamWords(const std::string& path)
     return static_cast<std::int64_t>(read) + (startRow + startCol + goalRow + goalCol == 0 ? 0 : 1);
 }
 
-std::int64_t readFileAndTouchGrid(const std::string& path, std::int64_t cells)
+namespace {
+
+// A grid of `bytes` as `grid` says, written once; nullptr if there is no
+// room. Not 0: the compiler may turn malloc and a zeroing memset into
+// calloc, which hands out untouched zero pages and skips the very faults
+// that are part of the floor.
+unsigned char* touchedGrid(std::size_t bytes, FloorGrid grid)
+{
+    const bool huge = grid == FloorGrid::hugePages && hugePagesOffered();
+    auto* block = static_cast<unsigned char*>(huge ? mapHugePageBlock(bytes) : std::malloc(bytes));
+    if (block != nullptr) {
+        std::memset(block, 1, bytes);
+        // Nor may the stores be dropped as dead before the block is freed.
+        __asm__ __volatile__("" : : "r"(block) : "memory");
+    }
+    return block;
+}
+
+void releaseGrid(unsigned char* block, std::size_t bytes, FloorGrid grid)
+{
+    if (grid == FloorGrid::hugePages && hugePagesOffered())
+        unmapHugePageBlock(block, bytes);
+    else
+        std::free(block);
+}
+
+} // namespace
+
+std::int64_t readFileAndTouchGrid(const std::string& path, std::int64_t cells, FloorGrid grid)
 {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0)
         return -1;
     const auto gridBytes = static_cast<std::size_t>(cells) * 4;
-    auto* grid = static_cast<unsigned char*>(std::malloc(gridBytes));
-    // Not 0: the compiler may turn malloc and a zeroing memset into calloc,
-    // which hands out untouched zero pages and skips the very faults that
-    // are part of the floor.
-    if (grid != nullptr) {
-        std::memset(grid, 1, gridBytes);
-        // Nor may the stores be dropped as dead before the free.
-        __asm__ __volatile__("" : : "r"(grid) : "memory");
-    }
-    constexpr std::size_t bufferSize = 1 << 20;
+    unsigned char* const block = touchedGrid(gridBytes, grid);
+    constexpr std::size_t bufferSize = std::size_t { 64 } << 10U;
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[bufferSize]);
     std::int64_t total = 0;
     for (;;) {
@@ -69,6 +90,8 @@ std::int64_t readFileAndTouchGrid(const std::string& path, std::int64_t cells)
         total += got;
     }
     ::close(fd);
-    std::free(grid);
-    return grid != nullptr ? total : -1;
+    if (block == nullptr)
+        return -1;
+    releaseGrid(block, gridBytes, grid);
+    return total;
 }

@@ -1,6 +1,6 @@
 // The two yardsticks the loader is measured against on the same file: a
 // plain loader built on `std::ifstream >>`, and the floor (reading the file
-// and allocating and touching a grid of the same size, nothing more).
+// and owning a grid of the same size, nothing more).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,15 @@
 // cannot be optimised away.
 std::int64_t loadWithStreamWords(const std::string& path);
 
+// Where the floor's grid lives: on huge pages (one fault, and the kernel's
+// zeroing, per 2 MiB, where the kernel gives them) or on ordinary 4 KiB pages
+// from malloc (one fault per 4 KiB). The floor of a size is the faster of
+// the two: either is a way any loader could hold its grid.
+enum class FloorGrid { hugePages, ordinaryPages };
+
 // What any loader of a `cells`-cell maze must do at least: read() the whole
-// file through one 1 MiB buffer, and malloc a grid of 4 bytes a cell and
-// memset it (ordinary pages, one fault every 4 KiB, as a plain allocation
-// gets). Returns the number of bytes read, or -1 if the file cannot be read.
-std::int64_t readFileAndTouchGrid(const std::string& path, std::int64_t cells);
+// file through one 64 KiB block, allocated once and reused (the loader's own
+// block size), and own a grid of 4 bytes a cell, each byte written once.
+// Returns the number of bytes read, or -1 if the file cannot be read or the
+// grid cannot be had.
+std::int64_t readFileAndTouchGrid(const std::string& path, std::int64_t cells, FloorGrid grid);

@@ -48,45 +48,54 @@ double runFresh(const std::vector<std::string>& command, long long expected, boo
 
 } // namespace
 
-LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce, const std::string& floor)
-{
-    const long long cells = static_cast<long long>(subject.size) * subject.size;
-    struct stat info {};
-    if (stat(subject.path.c_str(), &info) != 0)
-        fail("cannot find " + subject.path);
-    const auto bytes = static_cast<long long>(info.st_size);
-    LoadFigures figures;
+namespace {
 
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+// The four ways, each run as its own process `runs` times; the order
+// rotates, so that none always follows another. Medians into `typical`,
+// the fastest runs into `best`.
+void measureFresh(const LoadSubject& subject, const std::string& loadOnce, const std::string& floor, int runs,
+    long long cells, long long bytes, LoadTimes& typical, LoadTimes& best)
+{
     std::vector<double> loader;
     std::vector<double> stream;
-    std::vector<double> floorTimes;
-    // A first load swings more than a warm one (where its grid's pages come
-    // from decides much of it), so it gets more runs at every size.
-    figures.freshRuns = runsFor(subject.megabytes, 9, 21);
-    for (int run = 0; run < figures.freshRuns; ++run) {
-        for (int turn = 0; turn < 3; ++turn) {
-            switch ((run + turn) % 3) {
+    std::vector<double> floorHuge;
+    std::vector<double> floorOrdinary;
+    const std::string cellText = std::to_string(cells);
+    for (int run = 0; run < runs; ++run) {
+        for (int turn = 0; turn < 4; ++turn) {
+            switch ((run + turn) % 4) {
             case 0:
                 loader.push_back(runFresh({ loadOnce, "loader", subject.path }, cells, true));
                 break;
             case 1:
                 stream.push_back(runFresh({ loadOnce, "stream", subject.path }, cells, true));
                 break;
+            case 2:
+                floorHuge.push_back(runFresh({ floor, subject.path, cellText, "huge" }, bytes, false));
+                break;
             default:
-                floorTimes.push_back(runFresh({ floor, subject.path, std::to_string(cells) }, bytes, false));
+                floorOrdinary.push_back(runFresh({ floor, subject.path, cellText, "ordinary" }, bytes, false));
                 break;
             }
         }
     }
-    figures.freshLoader = median(loader);
-    figures.freshStream = median(stream);
-    figures.freshFloor = median(floorTimes);
+    typical = { median(loader), median(stream), median(floorHuge), median(floorOrdinary) };
+    best = { fastest(loader), fastest(stream), fastest(floorHuge), fastest(floorOrdinary) };
+}
 
-    loader.clear();
-    stream.clear();
-    floorTimes.clear();
-    figures.warmRuns = runsFor(subject.megabytes, 5, 41);
-    for (int run = 0; run < figures.warmRuns; ++run) {
+// The same, repeated in this process: the file and the allocator warm.
+LoadTimes measureWarm(const LoadSubject& subject, int runs, long long cells, long long bytes)
+{
+    std::vector<double> loader;
+    std::vector<double> stream;
+    std::vector<double> floorHuge;
+    std::vector<double> floorOrdinary;
+    for (int run = 0; run < runs; ++run) {
         double start = secondsNow();
         {
             Maze maze;
@@ -100,37 +109,61 @@ LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce,
         stream.push_back(secondsNow() - start);
         if (streamCells != cells + 1)
             fail("the >> baseline did not read " + subject.path + " whole");
-        start = secondsNow();
-        const std::int64_t read = readFileAndTouchGrid(subject.path, cells);
-        floorTimes.push_back(secondsNow() - start);
-        if (read != bytes)
-            fail("cannot read " + subject.path);
+        for (const FloorGrid grid : { FloorGrid::hugePages, FloorGrid::ordinaryPages }) {
+            start = secondsNow();
+            const std::int64_t read = readFileAndTouchGrid(subject.path, cells, grid);
+            (grid == FloorGrid::hugePages ? floorHuge : floorOrdinary).push_back(secondsNow() - start);
+            if (read != bytes)
+                fail("cannot read " + subject.path);
+        }
     }
-    figures.warmLoader = median(loader);
-    figures.warmStream = median(stream);
-    figures.warmFloor = median(floorTimes);
+    return { median(loader), median(stream), median(floorHuge), median(floorOrdinary) };
+}
+
+} // namespace
+
+LoadFigures measureLoad(const LoadSubject& subject, const std::string& loadOnce, const std::string& floor)
+{
+    const long long cells = static_cast<long long>(subject.size) * subject.size;
+    struct stat info {};
+    if (stat(subject.path.c_str(), &info) != 0)
+        fail("cannot find " + subject.path);
+    const auto bytes = static_cast<long long>(info.st_size);
+    LoadFigures figures;
+    // A first load swings more than a warm one (where its grid's pages come
+    // from decides much of it), so it gets more runs at every size.
+    figures.freshRuns = runsFor(subject.megabytes, 9, 21);
+    measureFresh(subject, loadOnce, floor, figures.freshRuns, cells, bytes, figures.fresh, figures.freshFastest);
+    figures.warmRuns = runsFor(subject.megabytes, 5, 41);
+    figures.warm = measureWarm(subject, figures.warmRuns, cells, bytes);
     return figures;
 }
 
 void printLoadTables(const std::vector<LoadSubject>& subjects, const std::vector<LoadFigures>& figures)
 {
     std::printf("### Load, first in a fresh process (ms, median of N runs, file in the page cache)\n\n");
-    std::printf("| maze | file MB | runs | loader | `>>` | floor | loader / floor | `>>` / loader |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| maze | file MB | runs | loader | `>>` | floor, huge pages | floor, 4 KiB pages | loader / floor |"
+                " `>>` / loader | fastest loader | fastest floor | fastest / fastest |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        const LoadFigures& f = figures[i];
-        std::printf("| %d x %d | %.1f | %d | %.2f | %.2f | %.2f | %.2fx | %.2fx |\n", subjects[i].size,
-            subjects[i].size, subjects[i].megabytes, f.freshRuns, f.freshLoader * 1e3, f.freshStream * 1e3,
-            f.freshFloor * 1e3, f.freshLoader / f.freshFloor, f.freshStream / f.freshLoader);
+        const LoadTimes& f = figures[i].fresh;
+        const LoadTimes& best = figures[i].freshFastest;
+        std::printf("| %d x %d | %.1f | %d | %.3f | %.2f | %.3f | %.3f | %.2fx | %.2fx | %.3f | %.3f | %.2fx |\n",
+            subjects[i].size, subjects[i].size, subjects[i].megabytes, figures[i].freshRuns, f.loader * 1e3,
+            f.stream * 1e3, f.floorOnHugePages * 1e3, f.floorOnOrdinaryPages * 1e3, f.loader / f.floor(),
+            f.stream / f.loader, best.loader * 1e3, best.floor() * 1e3, best.loader / best.floor());
     }
     std::printf("\n### Load, warm (repeated in one process; ms, median of N runs)\n\n");
-    std::printf("| maze | runs | loader | `>>` | floor | loader MB/s | loader / floor | `>>` / loader |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf(
+        "| maze | runs | loader | `>>` | floor, huge pages | floor, 4 KiB pages | loader MB/s | loader / floor |"
+        " `>>` / loader |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        const LoadFigures& f = figures[i];
-        std::printf("| %d x %d | %d | %.2f | %.2f | %.2f | %.0f | %.2fx | %.2fx |\n", subjects[i].size,
-            subjects[i].size, f.warmRuns, f.warmLoader * 1e3, f.warmStream * 1e3, f.warmFloor * 1e3,
-            subjects[i].megabytes / f.warmLoader, f.warmLoader / f.warmFloor, f.warmStream / f.warmLoader);
+        const LoadTimes& f = figures[i].warm;
+        std::printf("| %d x %d | %d | %.3f | %.2f | %.3f | %.3f | %.0f | %.2fx | %.2fx |\n", subjects[i].size,
+            subjects[i].size, figures[i].warmRuns, f.loader * 1e3, f.stream * 1e3, f.floorOnHugePages * 1e3,
+            f.floorOnOrdinaryPages * 1e3, subjects[i].megabytes / f.loader, f.loader / f.floor(), f.stream / f.loader);
     }
-    std::printf("\nfloor: read() of the file in 1 MiB blocks, plus malloc and memset of 4 bytes a cell.\n");
+    std::printf("\nfloor: read() of the file through one 64 KiB block, and a grid of 4 bytes a cell written once, on"
+                " huge pages or on 4 KiB pages; loader / floor is against the faster of the two.\n");
 }

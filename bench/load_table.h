@@ -12,16 +12,24 @@ struct LoadSubject {
     double megabytes = 0.0;
 };
 
-// Medians, in seconds.
+// Medians, in seconds, of one way of loading.
+struct LoadTimes {
+    double loader = 0.0;
+    double stream = 0.0;
+    double floorOnHugePages = 0.0;
+    double floorOnOrdinaryPages = 0.0;
+    // The floor is the faster of its two ways of holding the grid.
+    double floor() const { return floorOnHugePages < floorOnOrdinaryPages ? floorOnHugePages : floorOnOrdinaryPages; }
+};
+
 struct LoadFigures {
     int freshRuns = 0;
-    double freshLoader = 0.0;
-    double freshStream = 0.0;
-    double freshFloor = 0.0;
+    LoadTimes fresh;
+    // The fastest run of each way: what is left when a run does not pay for
+    // the pages the run before it gave back (see docs/performance.md).
+    LoadTimes freshFastest;
     int warmRuns = 0;
-    double warmLoader = 0.0;
-    double warmStream = 0.0;
-    double warmFloor = 0.0;
+    LoadTimes warm;
 };
 
 // `loadOnce` and `floor` are the maze_load_once and maze_load_floor programs.

@@ -1,12 +1,15 @@
 // `make bench`: generates mazes of several sizes and measures, side by side
 // in one run, the loader against two yardsticks, the wall drawing against
-// immediate mode, the viewer's start-up against a bare freeglut program and
-// the viewer's peak memory. Prints the results as Markdown tables. Needs an
-// X display (make bench provides a virtual one).
+// immediate mode, a large maze's first frame and reshapes with the walls
+// joined and drawn wall by wall, the viewer's start-up and first picture
+// against a bare freeglut program, and the viewer's peak memory. Prints the
+// results as Markdown tables. Needs an X display (make bench provides a
+// virtual one).
 //
-// Usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR]
-//                   and the options of frame_rate.h
+// Usage: maze_bench [--sizes N,N,...] [--redraw-sizes N,N,...] [--keep-files DIR]
+//                   and the options of first_picture.h, frame_rate.h and tool_table.h
 #include "child_process.h"
+#include "first_picture.h"
 #include "frame_rate.h"
 #include "load_table.h"
 #include "maze_generator.h"
@@ -34,8 +37,9 @@ namespace {
 
 struct Options {
     std::vector<int> sizes { 100, 300, 1000, 4000 };
-    int startupRuns = 15; // pairs of viewer and bare runs, alternating
+    std::vector<int> redrawSizes { 10, 100, 1000, 2000, 4000 };
     std::string directory; // where the maze files go; a fresh temporary one if empty
+    FirstPictureOptions firstPicture;
     FrameRateOptions frames;
     ToolTableOptions tool;
 };
@@ -44,6 +48,16 @@ struct MazeFile {
     int size = 0; // rows = cols
     std::string path;
     double megabytes = 0.0;
+};
+
+struct RedrawFigures {
+    int size = 0;
+    long long lines = 0;
+    long long linesDrawn = 0; // as GL counted them, joined
+    double firstMs = 0.0;
+    double firstWallByWallMs = 0.0;
+    double reshapeMs = 0.0;
+    double reshapeWallByWallMs = 0.0;
 };
 
 struct WallFigures {
@@ -64,32 +78,39 @@ constexpr double batchBufferMB = 16384.0 * 4 * 2 / megabyte; // the wall drawing
     std::exit(1);
 }
 
+std::vector<int> sizeList(const std::string& text)
+{
+    std::vector<int> sizes;
+    std::stringstream list(text);
+    for (std::string item; std::getline(list, item, ',');) {
+        const int size = std::atoi(item.c_str());
+        if (checkGridSize(size, size) != SizeProblem::none)
+            fail("a size must be from 1 to 4096");
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
 Options parseOptions(int argc, char** argv)
 {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
-            fail(std::string("usage: maze_bench [--sizes N,N,...] [--startup-runs N] [--keep-files DIR] ")
-                + frameRateUsage + " " + toolTableUsage);
+            fail(std::string("usage: maze_bench [--sizes N,N,...] [--redraw-sizes N,N,...] [--keep-files DIR] ")
+                + firstPictureUsage + " " + frameRateUsage + " " + toolTableUsage);
         const std::string value = argv[++i];
         if (option == "--sizes") {
-            options.sizes.clear();
-            std::stringstream list(value);
-            for (std::string item; std::getline(list, item, ',');)
-                options.sizes.push_back(std::atoi(item.c_str()));
-        } else if (option == "--startup-runs") {
-            options.startupRuns = std::max(1, std::atoi(value.c_str()));
+            options.sizes = sizeList(value);
+        } else if (option == "--redraw-sizes") {
+            options.redrawSizes = sizeList(value);
         } else if (option == "--keep-files") {
             options.directory = value;
-        } else if (!parseFrameRateOption(option, value, options.frames)
+        } else if (!parseFirstPictureOption(option, value, options.firstPicture)
+            && !parseFrameRateOption(option, value, options.frames)
             && !parseToolTableOption(option, value, options.tool)) {
             fail("unknown option " + option);
         }
-    }
-    for (int size : options.sizes) {
-        if (checkGridSize(size, size) != SizeProblem::none)
-            fail("a size must be from 1 to 4096");
     }
     return options;
 }
@@ -151,42 +172,31 @@ ChildRun runOrFail(const std::string& program, const std::vector<std::string>& a
     return run;
 }
 
-struct StartupFigures {
-    double viewerMs = 0.0;
-    double bareMs = 0.0;
-    double oneLineMs = 0.0; // the bare program drawing one line
-    int runs = 0;
-};
-
-StartupFigures measureStartup(const std::string& smallMaze, int runs)
+std::vector<RedrawFigures> measureRedraws(const std::vector<MazeFile>& files)
 {
-    // The first runs load the libraries into the page cache and fill Mesa's
-    // shader cache; they are not counted.
-    for (int warm = 0; warm < 2; ++warm) {
-        runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1);
-        runOrFail(MAZE_BENCH_BARE, {}, 1);
-        runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1);
+    std::vector<std::string> command { MAZE_BENCH_REDRAW };
+    for (const MazeFile& file : files)
+        command.push_back(file.path);
+    bool ok = false;
+    const std::string output = runForOutput(command, ok);
+    if (!ok)
+        fail("the redraw timing failed (is there an X display?)");
+    std::vector<RedrawFigures> redraws;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string tag;
+        int rows = 0;
+        RedrawFigures f;
+        if (fields >> tag >> rows >> f.size >> f.lines >> f.linesDrawn >> f.firstMs >> f.firstWallByWallMs
+                >> f.reshapeMs >> f.reshapeWallByWallMs
+            && tag == "redraw")
+            redraws.push_back(f);
     }
-    std::vector<double> viewer;
-    std::vector<double> bare;
-    std::vector<double> oneLine;
-    for (int run = 0; run < runs; ++run) {
-        // Rotate which goes first, so that none always follows another.
-        for (int turn = 0; turn < 3; ++turn) {
-            switch ((run + turn) % 3) {
-            case 0:
-                viewer.push_back(runOrFail(MAZE_BENCH_VIEWER, { smallMaze }, 1).secondsToSwap);
-                break;
-            case 1:
-                bare.push_back(runOrFail(MAZE_BENCH_BARE, {}, 1).secondsToSwap);
-                break;
-            default:
-                oneLine.push_back(runOrFail(MAZE_BENCH_BARE, { "--one-line" }, 1).secondsToSwap);
-                break;
-            }
-        }
-    }
-    return { median(viewer) * 1e3, median(bare) * 1e3, median(oneLine) * 1e3, runs };
+    if (redraws.size() != files.size())
+        fail("the redraw timing reported " + std::to_string(redraws.size()) + " of " + std::to_string(files.size())
+            + " mazes");
+    return redraws;
 }
 
 std::string firstLineOf(const std::string& path, const std::string& prefix)
@@ -234,7 +244,9 @@ int main(int argc, char** argv)
     files.reserve(options.sizes.size());
     for (int size : options.sizes)
         files.push_back(makeMaze(directory, size));
-    const MazeFile startupMaze = makeMaze(directory, 10);
+    std::vector<MazeFile> redrawFiles;
+    for (int size : options.redrawSizes)
+        redrawFiles.push_back(makeMaze(directory, size));
 
     std::vector<LoadSubject> loadSubjects;
     std::vector<LoadFigures> loads;
@@ -246,7 +258,7 @@ int main(int argc, char** argv)
     }
     std::string renderer = "unknown";
     const std::vector<WallFigures> walls = measureWalls(files, renderer);
-    const StartupFigures startup = measureStartup(startupMaze.path, options.startupRuns);
+    const std::vector<RedrawFigures> redraws = measureRedraws(redrawFiles);
     std::vector<double> peakMB;
     peakMB.reserve(files.size());
     for (const MazeFile& file : files)
@@ -270,12 +282,18 @@ int main(int argc, char** argv)
             w.firstMs, w.baselineFirstMs, w.firstMs / w.baselineFirstMs);
     }
 
-    std::printf("\n### Start-up (exec to the first swapped frame, median of %d runs each)\n\n", startup.runs);
+    std::printf("\n### First frame and reshape (ms, median; the viewer's display() in its own 600 x 600 window;"
+                " joined walls against the same frame drawn wall by wall)\n\n");
     std::printf(
-        "| viewer on a 10 x 10 maze | bare freeglut program | ratio | bare program drawing one line | ratio |\n");
-    std::printf("|---:|---:|---:|---:|---:|\n");
-    std::printf("| %.1f ms | %.1f ms | %.2fx | %.1f ms | %.2fx |\n", startup.viewerMs, startup.bareMs,
-        startup.viewerMs / startup.bareMs, startup.oneLineMs, startup.viewerMs / startup.oneLineMs);
+        "| maze | lines | lines drawn | first frame | wall by wall | ratio | reshape | wall by wall | ratio |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const RedrawFigures& r : redraws) {
+        std::printf("| %s | %lld | %lld | %.2f | %.2f | %.2fx | %.2f | %.2f | %.2fx |\n",
+            sizeName(r.size, r.size).c_str(), r.lines, r.linesDrawn, r.firstMs, r.firstWallByWallMs,
+            r.firstMs / r.firstWallByWallMs, r.reshapeMs, r.reshapeWallByWallMs, r.reshapeMs / r.reshapeWallByWallMs);
+    }
+
+    printFirstPicture(options.firstPicture, directory);
 
     std::printf("\n### Memory (peak resident set of the viewer up to its second frame)\n\n");
     std::printf("| maze | peak RSS MB | above the one-line program MB | grid MB | budget MB | within budget |\n");
@@ -298,7 +316,8 @@ int main(int argc, char** argv)
     if (removeDirectory) {
         for (const MazeFile& file : files)
             std::remove(file.path.c_str());
-        std::remove(startupMaze.path.c_str());
+        for (const MazeFile& file : redrawFiles)
+            std::remove(file.path.c_str());
         rmdir(directory.c_str());
     }
     return 0;

@@ -5,11 +5,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+bool outputWasClosed = false;
+
+} // namespace
+
 bool openStandardStreams()
 {
     for (int fd = 0; fd <= 2; ++fd) {
         if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
+        if (fd == 1)
+            outputWasClosed = true;
         // open returns the lowest free descriptor, and every lower one is
         // open by now, so this lands on fd itself.
         const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
@@ -20,4 +28,9 @@ bool openStandardStreams()
         }
     }
     return true;
+}
+
+bool standardOutputWasClosed()
+{
+    return outputWasClosed;
 }

@@ -8,3 +8,9 @@
 // first thing in main, before anything can open a descriptor. Returns false
 // when a closed one could not be filled; the program should then stop.
 bool openStandardStreams();
+
+// Whether descriptor 1 was closed when openStandardStreams filled it: what
+// the program writes to standard output then goes nowhere, so a command
+// whose product is its output should say so on stderr and fail rather than
+// report success. False before openStandardStreams has run.
+bool standardOutputWasClosed();

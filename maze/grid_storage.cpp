@@ -1,6 +1,7 @@
-// Grid storage (see grid_storage.h). A grid of a huge page or more is mapped
-// on huge pages: at 4096 x 4096 that is 32 faults instead of 16384. Smaller
-// grids, and every grid where huge pages are not offered, come from the heap.
+// Grid storage (see grid_storage.h). A grid of 256 KiB or more is mapped on
+// huge pages: at 4096 x 4096 that is 32 faults instead of 16384, at 300 x 300
+// one instead of 88. Smaller grids, and every grid where huge pages are not
+// offered, come from the heap.
 #include "maze/grid_storage.h"
 
 #include "maze/huge_pages.h"
@@ -16,7 +17,7 @@ std::size_t bytesOf(std::size_t count)
 
 bool mapped(std::size_t count)
 {
-    return hugePagesOffered() && bytesOf(count) >= hugePageBytes;
+    return hugePagesOffered() && bytesOf(count) >= hugePageGridBytes;
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-// Large blocks on huge pages where the kernel gives them: a block of 2 MiB or
-// more is mapped on its own, aligned to 2 MiB, and marked for transparent
-// huge pages, so the kernel fills it 2 MiB a fault instead of 4 KiB and a
-// random visit costs a cache miss, not also a page-table walk. Where huge
-// pages are not offered (or the kernel declines) the same mapping simply
-// keeps ordinary pages. The grid's cells and mazetool's working arrays both
-// come from here.
+// Large blocks on huge pages where the kernel gives them: a block is mapped
+// on its own, aligned to 2 MiB, rounded up to whole 2 MiB pages and marked
+// for transparent huge pages, so the kernel fills it 2 MiB a fault instead of
+// 4 KiB and a random visit costs a cache miss, not also a page-table walk.
+// Where huge pages are not offered (or the kernel declines) the same mapping
+// simply keeps ordinary pages. The callers choose from what size a block
+// comes from here: the grid's cells from 256 KiB (grid_storage.h, which
+// states the memory that costs), mazetool's working arrays from 2 MiB.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // openStandardStreams, in a child process each time: the descriptors it is
-// given closed come back open on /dev/null, the open ones are left alone.
+// given closed come back open on /dev/null, the open ones are left alone,
+// and standardOutputWasClosed tells whether descriptor 1 was among the closed.
 #include "common/standard_streams.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ bool isDevNull(int fd)
 // In a child: closes the descriptors in `closed` (a bit each for 0, 1, 2),
 // calls openStandardStreams, and exits 0 when each closed one is now
 // /dev/null, open for the right direction, and each other one is the file
-// it was before; another status says what went wrong.
+// it was before, and standardOutputWasClosed says whether 1 was closed;
+// another status says what went wrong.
 int childStatus(int closed)
 {
     const pid_t pid = fork();
@@ -34,8 +36,12 @@ int childStatus(int closed)
             if ((closed & (1 << fd)) != 0)
                 close(fd);
         }
+        if (standardOutputWasClosed())
+            _exit(11); // before it has looked
         if (!openStandardStreams())
             _exit(10);
+        if (standardOutputWasClosed() != ((closed & 2) != 0))
+            _exit(12);
         for (int fd = 0; fd <= 2; ++fd) {
             const int flags = fcntl(fd, F_GETFL);
             if (flags == -1)

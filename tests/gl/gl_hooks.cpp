@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 bool pretendOldGl = false;
+bool pretendOtherRenderer = false;
 
 namespace {
 
@@ -61,7 +62,10 @@ extern "C" const GLubyte* glGetString(GLenum name)
     using GetString = const GLubyte* (*)(GLenum);
     static const auto realGetString = next<GetString>("glGetString");
     static const GLubyte oldVersion[] = "2.1";
+    static const GLubyte otherRenderer[] = "another renderer";
     if (pretendOldGl && name == GL_VERSION)
         return oldVersion;
+    if (pretendOtherRenderer && name == GL_RENDERER)
+        return otherRenderer;
     return realGetString(name);
 }

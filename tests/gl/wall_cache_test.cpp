@@ -4,13 +4,17 @@
 // byte, through the first frame, a token over a wall, spinning tokens and a
 // reshape there and back. The copy is taken above the crossover only, and
 // never on a GL too old for it, and a grid change shows on the next frame.
+// What the cache borrows from GL to fill and draw its copy it gives back as
+// it found it, and what it needs of that state it sets itself.
 #include "app/app.h"
+#include "app/gl_entry_points.h"
 #include "app/wall_cache.h"
 #include "gl/gl_hooks.h"
 #include "gl/gl_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -209,6 +213,218 @@ TEST(WallCache, TheCopyIsUsedAboveTheCrossoverAndRenewedWhenTheGridChanges)
         stopViewer();
         pretendOldGl = false;
     }
+}
+
+// The state the cache borrows, as glGet reports it.
+struct BorrowedState {
+    GLint program = 0;
+    GLint activeTexture = 0;
+    GLint texture0 = 0; // the 2D texture on unit 0
+    GLint texture1 = 0; // and on unit 1
+    GLint depthFunction = 0;
+    GLint packBuffer = 0;
+    GLint unpackBuffer = 0;
+    GLint readBuffer = 0;
+    GLint packAlignment = 0;
+    GLint packRowLength = 0;
+    GLint unpackRowLength = 0;
+    GLint unpackSkipRows = 0;
+};
+
+GLint integer(GLenum name)
+{
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+// Reads the active unit back last, after looking at units 0 and 1.
+BorrowedState readBorrowedState(const GlEntryPoints& gl)
+{
+    BorrowedState state;
+    state.activeTexture = integer(GL_ACTIVE_TEXTURE);
+    gl.activeTexture(GL_TEXTURE0);
+    state.texture0 = integer(GL_TEXTURE_BINDING_2D);
+    gl.activeTexture(GL_TEXTURE1);
+    state.texture1 = integer(GL_TEXTURE_BINDING_2D);
+    gl.activeTexture(static_cast<GLenum>(state.activeTexture));
+    state.program = integer(GL_CURRENT_PROGRAM);
+    state.depthFunction = integer(GL_DEPTH_FUNC);
+    state.packBuffer = integer(GL_PIXEL_PACK_BUFFER_BINDING);
+    state.unpackBuffer = integer(GL_PIXEL_UNPACK_BUFFER_BINDING);
+    state.readBuffer = integer(GL_READ_BUFFER);
+    state.packAlignment = integer(GL_PACK_ALIGNMENT);
+    state.packRowLength = integer(GL_PACK_ROW_LENGTH);
+    state.unpackRowLength = integer(GL_UNPACK_ROW_LENGTH);
+    state.unpackSkipRows = integer(GL_UNPACK_SKIP_ROWS);
+    return state;
+}
+
+// GL objects of the test's own to leave bound where the cache works: a
+// program that draws, two textures, two buffers.
+struct ForeignObjects {
+    GLuint program = 0;
+    std::array<GLuint, 2> textures {};
+    std::array<GLuint, 2> buffers {};
+};
+
+GLuint shader(const GlEntryPoints& gl, GLenum kind, const char* source)
+{
+    const GLuint made = gl.createShader(kind);
+    gl.shaderSource(made, 1, &source, nullptr);
+    gl.compileShader(made);
+    return made;
+}
+
+ForeignObjects makeForeignObjects(const GlEntryPoints& gl)
+{
+    ForeignObjects objects;
+    const GLuint vertex = shader(gl, GL_VERTEX_SHADER, "#version 130\nvoid main() { gl_Position = gl_Vertex; }\n");
+    const GLuint fragment = shader(gl, GL_FRAGMENT_SHADER, "#version 130\nvoid main() { gl_FragColor = vec4(0.5); }\n");
+    objects.program = gl.createProgram();
+    gl.attachShader(objects.program, vertex);
+    gl.attachShader(objects.program, fragment);
+    gl.linkProgram(objects.program);
+    gl.deleteShader(vertex);
+    gl.deleteShader(fragment);
+    glGenTextures(2, objects.textures.data());
+    gl.genBuffers(2, objects.buffers.data());
+    for (const GLuint buffer : objects.buffers) {
+        gl.bindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
+        gl.bufferData(GL_PIXEL_PACK_BUFFER, 64, nullptr, GL_STREAM_COPY);
+    }
+    gl.bindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    return objects;
+}
+
+void deleteForeignObjects(const GlEntryPoints& gl, ForeignObjects& objects)
+{
+    gl.deleteProgram(objects.program);
+    glDeleteTextures(2, objects.textures.data());
+    gl.deleteBuffers(2, objects.buffers.data());
+}
+
+// Values the viewer never uses for any of it: a pixel buffer bound for
+// packing would take what the copy reads, a row length would scatter it, a
+// front read buffer would copy the wrong picture. `program` is 0 or the
+// test's own.
+void setForeignState(const GlEntryPoints& gl, const ForeignObjects& objects, GLuint program)
+{
+    gl.useProgram(program);
+    gl.activeTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, objects.textures[0]);
+    gl.activeTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, objects.textures[1]);
+    gl.activeTexture(GL_TEXTURE2);
+    glDepthFunc(GL_LEQUAL);
+    gl.bindBuffer(GL_PIXEL_PACK_BUFFER, objects.buffers[0]);
+    gl.bindBuffer(GL_PIXEL_UNPACK_BUFFER, objects.buffers[1]);
+    glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 7);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 9);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 3);
+}
+
+// GL's defaults for everything setForeignState set.
+void setPlainState(const GlEntryPoints& gl)
+{
+    gl.useProgram(0);
+    const GLenum units[] = { GL_TEXTURE1, GL_TEXTURE0 };
+    for (const GLenum unit : units) {
+        gl.activeTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glDepthFunc(GL_LESS);
+    gl.bindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    gl.bindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+void expectSameState(const BorrowedState& seen, const BorrowedState& expected)
+{
+    EXPECT_EQ(seen.program, expected.program);
+    EXPECT_EQ(seen.activeTexture, expected.activeTexture);
+    EXPECT_EQ(seen.texture0, expected.texture0);
+    EXPECT_EQ(seen.texture1, expected.texture1);
+    EXPECT_EQ(seen.depthFunction, expected.depthFunction);
+    EXPECT_EQ(seen.packBuffer, expected.packBuffer);
+    EXPECT_EQ(seen.unpackBuffer, expected.unpackBuffer);
+    EXPECT_EQ(seen.readBuffer, expected.readBuffer);
+    EXPECT_EQ(seen.packAlignment, expected.packAlignment);
+    EXPECT_EQ(seen.packRowLength, expected.packRowLength);
+    EXPECT_EQ(seen.unpackRowLength, expected.unpackRowLength);
+    EXPECT_EQ(seen.unpackSkipRows, expected.unpackSkipRows);
+}
+
+GlEntryPoints entryPoints()
+{
+    GlEntryPoints gl;
+    EXPECT_TRUE(gl.lookUp());
+    return gl;
+}
+
+TEST(WallCache, GivesBackTheGlStateItBorrows)
+{
+    const GlEntryPoints gl = entryPoints();
+    GlStateGuard guard;
+    ForeignObjects objects = makeForeignObjects(gl);
+    startViewer(10, alwaysCopy);
+    setForeignState(gl, objects, objects.program);
+    const BorrowedState before = readBorrowedState(gl);
+    ASSERT_NE(before.program, 0);
+    ASSERT_EQ(before.activeTexture, GL_TEXTURE2);
+    for (const char* frame : { "the frame that fills the copy", "a frame drawn from the copy" }) {
+        SCOPED_TRACE(frame);
+        wallCache.clearAndDrawWalls();
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        expectSameState(readBorrowedState(gl), before);
+    }
+    setPlainState(gl);
+    stopViewer();
+    deleteForeignObjects(gl, objects);
+}
+
+// The back buffer as the cache left it, read with GL's default state.
+std::vector<std::uint8_t> backBuffer(const GlEntryPoints& gl)
+{
+    setPlainState(gl);
+    std::vector<std::uint8_t> rgba(std::size_t { 600 } * 600U * 4U);
+    glReadPixels(0, 0, 600, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+// Drawing the walls is left to the fixed-function state (no program), but
+// the read buffer, the pixel buffers and the pixel store are the test's:
+// the copy must set what it needs of them itself. An edit the grid does not
+// report shows only where the walls are drawn, so the frame after it tells
+// that the copy was used and holds the walls as they were drawn.
+TEST(WallCache, TheCopyHoldsTheWallsWhateverThePixelStateSays)
+{
+    const GlEntryPoints gl = entryPoints();
+    GlStateGuard guard;
+    ForeignObjects objects = makeForeignObjects(gl);
+    startViewer(10, neverCopy);
+    wallCache.clearAndDrawWalls();
+    const std::vector<std::uint8_t> drawn = backBuffer(gl);
+    stopViewer();
+
+    startViewer(10, alwaysCopy);
+    setForeignState(gl, objects, 0);
+    wallCache.clearAndDrawWalls();
+    toggleTheTopLeftWestWall();
+    glClearColor(0.0F, 0.0F, 1.0F, 1.0F); // what the copy must cover
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
+    setForeignState(gl, objects, 0);
+    wallCache.clearAndDrawWalls();
+    EXPECT_TRUE(backBuffer(gl) == drawn);
+    stopViewer();
+    deleteForeignObjects(gl, objects);
 }
 
 } // namespace

@@ -120,6 +120,8 @@ void carveKruskal(CarvedSides& carved, Random& random, const CarveSettings& /*se
         }
         CellIndex first = 0;
         CellIndex second = 0;
+        // The analyzer cannot tell that the loop above filled every side.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         cellsOf(sides[i], first, second);
         if (unionFind.join(first, second)) {
             carved.bits[first] |= (sides[i] & 1U) != 0 ? CarvedSides::southOpen : CarvedSides::eastOpen;

@@ -147,6 +147,8 @@ void shuffle(T* items, std::uint64_t count, Random& random)
         const std::uint64_t j = drawn[i % ahead];
         if (nextToDraw > 1)
             draw();
+        // The analyzer cannot tell that the caller filled all `count` items.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Assign)
         const T held = items[i - 1];
         items[i - 1] = items[j];
         items[j] = held;
