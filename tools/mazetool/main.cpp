@@ -4,6 +4,7 @@
 #include "tools/mazetool/commands/invocation.h"
 #include "tools/mazetool/commands/loading.h"
 #include "tools/mazetool/commands/messages.h"
+#include "tools/mazetool/io/closed_standard_output.h"
 
 #include <cerrno>
 #include <cstring>
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     // Before anything opens a descriptor: see standard_streams.h.
     if (!openStandardStreams())
         return statusFailure;
+    if (standardOutputWasClosed())
+        failStandardOutput();
     const Invocation invocation = readInvocation(std::vector<std::string>(argv + 1, argv + argc));
     switch (invocation.action) {
     case Invocation::Action::print:

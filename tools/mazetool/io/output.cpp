@@ -3,6 +3,8 @@
 // the first error kept (see output.h for which and why).
 #include "tools/mazetool/io/output.h"
 
+#include "tools/mazetool/io/closed_standard_output.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,11 +193,17 @@ bool Output::open(const std::string& path)
         name_ = "standard output";
         std::cout.flush();
         fd_ = STDOUT_FILENO;
-        return true;
+    } else {
+        name_ = "'" + path + "'";
+        if (!openTarget(path)) {
+            fail(errno);
+            return false;
+        }
     }
-    name_ = "'" + path + "'";
-    if (!openTarget(path)) {
-        fail(errno);
+    // Descriptor 1 (by any name) is /dev/null standing in for a closed one.
+    if (fd_ == STDOUT_FILENO && standardOutputFails()) {
+        fd_ = -1;
+        fail(EBADF);
         return false;
     }
     return true;
