@@ -220,8 +220,8 @@ bool bestSeed(const GenOptions& options, int rows, int cols, std::uint64_t& seed
             bestScore = score;
         }
     }
-    std::cerr << "mazetool: gen: seed " << seed << " won " << options.tries.value << " tries by " << options.prefer->name
-              << " (" << bestScore << ")\n";
+    std::cerr << "mazetool: gen: seed " << seed << " won " << options.tries.value << " tries by "
+              << options.prefer->name << " (" << bestScore << ")\n";
     return true;
 }
 
