@@ -1,5 +1,5 @@
-// What the viewer prints instead of opening a window when asked for help or
-// its version.
+// What the one argument asks for, and what the viewer prints instead of
+// opening a window when asked for help or its version.
 #include "app/app.h"
 #include "common/standard_streams.h"
 #include "common/version.h"
@@ -12,11 +12,14 @@ ViewerRequest requestOf(const char* argument)
 {
     const bool help = std::strcmp(argument, "--help") == 0;
     const bool version = std::strcmp(argument, "--version") == 0;
-    if (!help && !version)
+    const bool standardInput = std::strcmp(argument, "-") == 0;
+    if (!help && !version && !standardInput)
         return ViewerRequest::showMaze;
     struct stat existing {};
     if (stat(argument, &existing) == 0)
         return ViewerRequest::showMaze;
+    if (standardInput)
+        return ViewerRequest::showStandardInput;
     return help ? ViewerRequest::help : ViewerRequest::version;
 }
 
@@ -34,14 +37,15 @@ bool flushed(std::ostream& out)
 void printHelp(const char* programName)
 {
     std::cout << "Usage: " << programName << " <mazeFile>\n"
-              << "Shows the maze in mazeFile in a window. Drag with the mouse to move the\n"
-                 "player (the cyan sphere) through the open sides of its cell; the goal is\n"
-                 "the red cube. Close the window to quit.\n"
+              << "Shows the maze in mazeFile (- for standard input) in a window. Drag with\n"
+                 "the mouse to move the player (the cyan sphere) through the open sides of\n"
+                 "its cell; the goal is the red cube. Close the window to quit.\n"
                  "\n"
                  "  --help      show this text and exit\n"
                  "  --version   show the version and exit\n"
                  "\n"
-                 "A file really named --help or --version is opened as a maze.\n"
+                 "A file really named --help, --version or - is opened as a maze.\n"
+                 "For a maze in another form: mazetool view FILE.\n"
                  "See maze(1) for the file format, the mouse and the exit statuses.\n";
 }
 

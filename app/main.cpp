@@ -19,9 +19,9 @@ int main(int argc, char** argv)
         return -1;
     }
     const ViewerRequest request = requestOf(argv[1]);
-    if (request != ViewerRequest::showMaze)
+    if (request == ViewerRequest::help || request == ViewerRequest::version)
         return answerRequest(request, argv[0]);
-    loadMaze(argv[1]);
+    loadMaze(request == ViewerRequest::showStandardInput ? nullptr : argv[1]);
     placeTokens();
     openWindow(argc, argv);
     glutMainLoop();

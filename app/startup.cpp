@@ -3,6 +3,9 @@
 #include "common/gl.h"
 
 #include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 void printUsage(const char* programName)
 {
@@ -14,8 +17,14 @@ void printUsage(const char* programName)
 
 void loadMaze(const char* path)
 {
-    for (const LoadProblem& problem : maze.load(path))
-        std::cerr << "maze: " << describe(problem, path) << '\n';
+    const std::vector<LoadProblem> problems = path != nullptr ? maze.load(path) : maze.loadFromDescriptor(STDIN_FILENO);
+    const std::string name = path != nullptr ? path : "standard input";
+    for (const LoadProblem& problem : problems)
+        std::cerr << "maze: " << describe(problem, name) << '\n';
+    if (!problems.empty()) {
+        if (const std::string hint = formHint(path); !hint.empty())
+            std::cerr << "maze: " << hint << '\n';
+    }
     std::cerr.flush();
 }
 

@@ -47,6 +47,10 @@ public:
     // goal's column, whichever comes first.
     std::vector<LoadProblem> loadFrom(std::streambuf& source);
 
+    // The same for a maze file open on descriptor `fd` (left open), read
+    // from where it stands: standard input, for one.
+    std::vector<LoadProblem> loadFromDescriptor(int fd);
+
     // Emits the walls as one GL_LINES batch in white.
     void draw() const;
 

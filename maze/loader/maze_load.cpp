@@ -193,6 +193,13 @@ std::vector<LoadProblem> Maze::load(const char* path)
     return readItems(reader);
 }
 
+std::vector<LoadProblem> Maze::loadFromDescriptor(int fd)
+{
+    release();
+    ItemReader reader(fd);
+    return readItems(reader);
+}
+
 std::vector<LoadProblem> Maze::loadFrom(std::streambuf& source)
 {
     release();

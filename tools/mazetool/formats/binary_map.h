@@ -12,6 +12,7 @@
 // tells a longer input), and its grid is at most 32 x 32.
 #pragma once
 
+#include "maze/form_signs.h"
 #include "maze/maze.h"
 #include "tools/mazetool/formats/text_problem.h"
 #include "tools/mazetool/io/output.h"
@@ -20,8 +21,7 @@
 #include <string_view>
 #include <vector>
 
-constexpr std::size_t smallMapBytes = 256; // 16 x 16
-constexpr std::size_t largeMapBytes = 1024; // 32 x 32
+// smallMapBytes and largeMapBytes, the map's two sizes, are in maze/form_signs.h.
 
 struct BinaryMapReading {
     bool good = false;

@@ -9,27 +9,6 @@
 
 namespace {
 
-bool isMapSize(std::int64_t size)
-{
-    return size == static_cast<std::int64_t>(smallMapBytes) || size == static_cast<std::int64_t>(largeMapBytes);
-}
-
-// A map is told by its size alone, whatever its bytes (a maze file or a
-// drawing of that size is claimed first, by the rows before): a regular
-// file's size is known at once, a pipe's once it ends, or is too long
-// after one byte past the larger map.
-Recognition recognise(const InputStart& start)
-{
-    if (start.size >= 0)
-        return isMapSize(start.size) ? Recognition::yes : Recognition::no;
-    const auto held = static_cast<std::int64_t>(start.bytes.size());
-    if (held > static_cast<std::int64_t>(largeMapBytes))
-        return Recognition::no;
-    if (!start.ended)
-        return Recognition::undecided;
-    return isMapSize(held) ? Recognition::yes : Recognition::no;
-}
-
 void readMap(FormReading& reading)
 {
     std::string bytes(largeMapBytes + 1, '\0');
@@ -92,7 +71,7 @@ const MazeForm binaryMapForm = {
     "maz",
     "a binary map",
     "a binary micromouse contest map: 256 bytes (16 x 16) or 1024 (32 x 32), a byte a cell, walls in the low four bits",
-    recognise,
+    recogniseBinaryMap,
     readMap,
     refusal,
     writeMap,

@@ -18,19 +18,6 @@ namespace {
 
 constexpr char block = '#';
 
-// A post twice: a row that is one character throughout.
-Recognition recognise(const InputStart& start)
-{
-    const std::string_view bytes = start.bytes;
-    if (bytes.empty())
-        return start.ended ? Recognition::no : Recognition::undecided;
-    if (!isAsciiPost(static_cast<unsigned char>(bytes[0])))
-        return Recognition::no;
-    if (bytes.size() == 1)
-        return start.ended ? Recognition::no : Recognition::undecided;
-    return bytes[1] == bytes[0] && isText(bytes) ? Recognition::yes : Recognition::no;
-}
-
 void writeBlocks(const Maze& maze, const WriteRequest& request, Output& out, std::vector<std::string>& notes)
 {
     noteWhatADrawingCannotShow(maze, request.sourceName, notes);
@@ -63,7 +50,7 @@ extern const MazeForm blocksForm = {
     "a blocks drawing",
     "a drawing of one character a post, a side and a cell: '#' for a wall or a post, a space for an open side or a "
     "cell, 'S' and 'G' marks; read with any one character for the walls",
-    recognise,
+    recogniseBlocksDrawing,
     readDrawing,
     nullptr,
     writeBlocks,

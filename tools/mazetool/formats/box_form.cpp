@@ -15,27 +15,6 @@
 
 namespace {
 
-// U+2500 to U+257F are E2 94 80 to E2 95 BF in UTF-8. Posts where no wall
-// meets are spaces, so the drawing may start with some, or with a row of
-// nothing but spaces and then a row of cells and their marks.
-Recognition recognise(const InputStart& start)
-{
-    static constexpr unsigned char lead[] = { 0xE2, 0x94 };
-    std::string_view bytes = start.bytes;
-    bytes.remove_prefix(std::min(bytes.size(), bytes.find_first_not_of(" \r\nSG.")));
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (bytes.size() == i)
-            return start.ended ? Recognition::no : Recognition::undecided;
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte != lead[i] && !(i == 1 && byte == 0x95))
-            return Recognition::no;
-    }
-    if (bytes.size() == 2)
-        return start.ended ? Recognition::no : Recognition::undecided;
-    const auto last = static_cast<unsigned char>(bytes[2]);
-    return last >= 0x80 && last <= 0xBF && isText(bytes) ? Recognition::yes : Recognition::no;
-}
-
 // The character joining the walls that meet at a post, by the arms it has:
 // up 8, right 4, down 2, left 1.
 const char* joint(bool up, bool right, bool down, bool left)
@@ -87,7 +66,7 @@ extern const MazeForm boxForm = {
     "a box drawing",
     "a drawing in box-drawing characters, posts joined by the walls that meet them ('┌───┬───┐', '│', '├', '┼', "
     "'└'), cells three characters wide, 'S' and 'G' marks",
-    recognise,
+    recogniseBoxDrawing,
     readDrawing,
     nullptr,
     writeBox,

@@ -12,6 +12,7 @@
 // Inside a cell: 'S', 'G', '.' (a way) or a space.
 #pragma once
 
+#include "maze/form_signs.h"
 #include "tools/mazetool/formats/text_characters.h"
 
 #include <string>
@@ -22,15 +23,6 @@ struct DrawingStyle {
     char32_t across = 0; // the wall between two posts; 0 until one is seen
     char32_t down = 0; // the wall between two cells; 0 until one is seen
 };
-
-// The characters an ASCII drawing may start with: 'o' and punctuation,
-// except '-', which starts a negative number in a maze file.
-constexpr bool isAsciiPost(char32_t c)
-{
-    const bool punctuation
-        = (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E);
-    return c == 'o' || (punctuation && c != '-');
-}
 
 // What may stand inside a cell.
 constexpr bool isCellMark(char32_t c)

@@ -6,6 +6,7 @@
 // mazeForms().
 #pragma once
 
+#include "maze/form_signs.h"
 #include "maze/grid.h"
 #include "maze/maze.h"
 #include "tools/mazetool/formats/file_places.h"
@@ -79,28 +80,6 @@ struct FormReading {
     // bottom-left cell, and the centre, each with a note unless chosen.
     void settleStartAndGoal(bool startKnown, bool goalKnown, const char* missingStart, const char* missingGoal);
 };
-
-// What a form's content says of the form, from the first bytes of the input.
-enum class Recognition { no, yes, undecided };
-
-// What is known of an input when its form is told: the bytes the reads so
-// far returned, whether there are no more to wait for, and its size where
-// the system knows it (a regular file) before it is read.
-struct InputStart {
-    std::string_view bytes;
-    bool ended = false;
-    std::int64_t size = -1; // -1: unknown until the input ends
-};
-
-// A byte a text may hold: printable ASCII, whitespace, or part of a UTF-8
-// character. A binary map's bytes (walls in the low four bits) are mostly not.
-constexpr bool isTextByte(unsigned char c)
-{
-    return (c >= 0x20 && c != 0x7F) || (c >= '\t' && c <= '\r');
-}
-
-// Whether every byte of `bytes` is a text byte.
-bool isText(std::string_view bytes);
 
 struct CellSide {
     CellIndex cell = 0;

@@ -61,11 +61,6 @@ const std::vector<const MazeForm*>& writableForms()
     return rows;
 }
 
-bool isText(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return isTextByte(static_cast<unsigned char>(c)); });
-}
-
 // What no form recognises is read as a maze file, the viewer's own form,
 // whose loader says what it makes of it.
 const MazeForm* recogniseForm(const InputStart& start)

@@ -10,31 +10,6 @@
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A maze file is text whose first item is an integer: digits, or a sign
-// and a digit, after whitespace. The rest of the text is the loader's to
-// judge.
-Recognition recognise(const InputStart& start)
-{
-    const std::string_view bytes = start.bytes;
-    const std::size_t first = bytes.find_first_not_of(" \t\n\v\f\r");
-    if (first == std::string_view::npos)
-        return start.ended ? Recognition::no : Recognition::undecided;
-    if (!isText(bytes))
-        return Recognition::no;
-    if (isDigit(bytes[first]))
-        return Recognition::yes;
-    if (bytes[first] != '+' && bytes[first] != '-')
-        return Recognition::no;
-    if (first + 1 == bytes.size())
-        return start.ended ? Recognition::no : Recognition::undecided;
-    return isDigit(bytes[first + 1]) ? Recognition::yes : Recognition::no;
-}
-
 void readMazeFile(FormReading& reading)
 {
     // The loader keeps to its own input limit, and says when it met it.
@@ -90,7 +65,7 @@ const MazeForm mazeFileForm = {
     "maze",
     "a maze file",
     "a maze file, the viewer's own: the size, one word of four sides a cell, the start and the goal",
-    recognise,
+    recogniseMazeFile,
     readMazeFile,
     nullptr,
     writeMaze,

@@ -143,5 +143,5 @@ extern const MazeForm numForm = {
     writeNum,
     locate,
     "0 0 1 0 1 1 / 1 0 1 1 1 0",
-    ".num",
+    numFileExtension,
 };

@@ -15,22 +15,6 @@
 
 namespace {
 
-// A drawing is text that starts with a post, then a wall or a space: an
-// 'o---o' or '+---+' drawing, or one of any other post ('*===*', '#---#').
-// A post twice is a blocks drawing's ("#####"). ("+1 2 ..." is a maze
-// file, which the table asks first.)
-Recognition recognise(const InputStart& start)
-{
-    const std::string_view bytes = start.bytes;
-    if (bytes.empty())
-        return start.ended ? Recognition::no : Recognition::undecided;
-    if (!isAsciiPost(static_cast<unsigned char>(bytes[0])))
-        return Recognition::no;
-    if (bytes.size() == 1)
-        return start.ended ? Recognition::yes : Recognition::undecided;
-    return bytes[1] != bytes[0] && isText(bytes) ? Recognition::yes : Recognition::no;
-}
-
 // Room for `want` more bytes: doubling, but never past what the bound can
 // need, so an endless drawing costs its bound, not twice it.
 void makeRoom(TextBuffer& text, std::size_t want, std::uint64_t limit, std::uint64_t sizeHint)
@@ -160,7 +144,7 @@ const MazeForm postsForm = {
     "a drawing",
     "a drawing of posts and walls in any characters, 'o---o', '+--+', '*===*' and '|', cells 1 to 16 characters "
     "wide, 'S' and 'G' marks; written with 'o' posts",
-    recognise,
+    recognisePostsDrawing,
     readDrawing,
     nullptr,
     writeDrawing,
