@@ -7,6 +7,7 @@
 # packages they need first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+NO_VIEWER_BUILD ?= build-no-viewer
 MAZE ?= examples/corridors.maze
 JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
@@ -21,7 +22,7 @@ FUZZERS = $(FUZZ_TARGETS:%=maze_%_fuzzer) mazetool_args_fuzzer
 # them all at once while working.
 WERROR ?= ON
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args fuzz-proofs bench format format-check lint clean
+.PHONY: all deps configure build run test test-plain test-sanitize test-no-viewer test-fuzz fuzz-configure fuzz-build fuzz $(FUZZ_TARGETS:%=fuzz-%) fuzz-args fuzz-proofs bench format format-check lint clean
 
 all: build
 
@@ -50,6 +51,14 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMAZE_SANITIZE=ON -DMAZE_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure
+
+# mazetool and its tests as a machine without GL or X builds them: the
+# viewer off, and CMake told not to find GL, GLUT or X11 even where they are.
+test-no-viewer: deps
+	cmake -S . -B $(NO_VIEWER_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZE_BUILD_VIEWER=OFF -DMAZE_WERROR=$(WERROR) \
+	  -DCMAKE_DISABLE_FIND_PACKAGE_OpenGL=ON -DCMAKE_DISABLE_FIND_PACKAGE_GLUT=ON -DCMAKE_DISABLE_FIND_PACKAGE_X11=ON >/dev/null
+	cmake --build $(NO_VIEWER_BUILD) -j $(JOBS)
+	ctest --test-dir $(NO_VIEWER_BUILD) -j $(JOBS) --output-on-failure
 
 # BENCH_ARGS: options of build/bench/maze_bench, such as --baseline-viewer PATH.
 bench: build
@@ -128,4 +137,4 @@ lint: configure fuzz-configure
 	JOBS=$(JOBS) scripts/lint $(BUILD) $(FUZZ_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(NO_VIEWER_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)
