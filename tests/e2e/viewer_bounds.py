@@ -27,8 +27,9 @@ def loader_bytes(rows, cols):
 
 # A maze of more than 4000 lines has its walls kept between frames
 # (app/wall_cache.h): a colour and a depth texture of the 600 x 600 window,
-# 4 bytes a pixel each, in the driver, and the two arrays the copy is read
-# into on the way: four window-sized images. Allowed for every file.
+# 4 bytes a pixel each, and the pixel buffer the copy passes through, all in
+# the driver, which llvmpipe keeps in the process's memory: at most four
+# window-sized images. Allowed for every file.
 WALL_CACHE_BYTES = 4 * 600 * 600 * 4
 
 # The no-maze viewer's peak varies by under 1 MiB from run to run here (31
