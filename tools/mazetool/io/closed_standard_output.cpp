@@ -30,8 +30,10 @@ bool fails = false;
 
 void failStandardOutput()
 {
-    static RefusingBuffer refusing;
-    std::cout.rdbuf(&refusing);
+    // Never destroyed: std::cout is flushed at exit, after every static
+    // object of this program is gone, and must find its buffer still there.
+    static auto* const refusing = new RefusingBuffer;
+    std::cout.rdbuf(refusing);
     fails = true;
 }
 
