@@ -154,6 +154,6 @@ const MazeForm* recogniseForm(const InputStart& start);
 // The form whose extension the file name `path` ends in; null for none.
 const MazeForm* formByExtension(const std::string& path);
 
+// The rows other files name; the rest are declared where the table lists them.
 extern const MazeForm mazeFileForm;
-extern const MazeForm postsForm;
 extern const MazeForm binaryMapForm;

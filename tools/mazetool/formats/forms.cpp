@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-// The rows no other file names.
+// The rows no other file names: each is defined in its form's file.
+extern const MazeForm postsForm;
 extern const MazeForm blocksForm;
 extern const MazeForm boxForm;
 extern const MazeForm numForm;

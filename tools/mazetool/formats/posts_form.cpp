@@ -139,7 +139,7 @@ void writeDrawing(const Maze& maze, const WriteRequest& request, Output& out, st
 
 } // namespace
 
-const MazeForm postsForm = {
+extern const MazeForm postsForm = {
     "posts",
     "a drawing",
     "a drawing of posts and walls in any characters, 'o---o', '+--+', '*===*' and '|', cells 1 to 16 characters "

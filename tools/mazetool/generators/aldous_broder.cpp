@@ -130,7 +130,7 @@ void carveAldousBroder(CarvedSides& carved, Random& random, const CarveSettings&
 
 } // namespace
 
-const Algorithm aldousBroderAlgorithm = {
+extern const Algorithm aldousBroderAlgorithm = {
     "aldous-broder",
     "every maze equally likely, by one long random walk",
     carveAldousBroder,

@@ -47,15 +47,7 @@ std::string defaultAlgorithmChoice();
 // The algorithm of that name; null when there is none.
 const Algorithm* findAlgorithm(const char* name);
 
+// The rows other files name; the rest are declared where the table lists them.
 extern const Algorithm backtrackerAlgorithm;
-extern const Algorithm kruskalAlgorithm;
 extern const Algorithm wilsonAlgorithm;
-extern const Algorithm primAlgorithm;
-extern const Algorithm ellerAlgorithm;
-extern const Algorithm growingTreeAlgorithm;
-extern const Algorithm huntAndKillAlgorithm;
-extern const Algorithm sidewinderAlgorithm;
-extern const Algorithm binaryTreeAlgorithm;
-extern const Algorithm divisionAlgorithm;
-extern const Algorithm aldousBroderAlgorithm;
 extern const Algorithm contestAlgorithm;

@@ -3,6 +3,17 @@
 
 #include <cstring>
 
+// The rows no other file names: each is defined in its carver's file.
+extern const Algorithm kruskalAlgorithm;
+extern const Algorithm primAlgorithm;
+extern const Algorithm ellerAlgorithm;
+extern const Algorithm growingTreeAlgorithm;
+extern const Algorithm huntAndKillAlgorithm;
+extern const Algorithm sidewinderAlgorithm;
+extern const Algorithm binaryTreeAlgorithm;
+extern const Algorithm divisionAlgorithm;
+extern const Algorithm aldousBroderAlgorithm;
+
 const std::vector<const Algorithm*>& algorithms()
 {
     static const std::vector<const Algorithm*> rows = {

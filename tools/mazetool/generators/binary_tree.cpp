@@ -55,7 +55,7 @@ void carveBinaryTree(CarvedSides& carved, Random& random, const CarveSettings& s
 
 } // namespace
 
-const Algorithm binaryTreeAlgorithm = {
+extern const Algorithm binaryTreeAlgorithm = {
     "binary-tree",
     "every way runs down and right, corridors along the bottom and right",
     carveBinaryTree,

@@ -79,7 +79,7 @@ void carveDivision(CarvedSides& carved, Random& sharedRandom, const CarveSetting
 
 } // namespace
 
-const Algorithm divisionAlgorithm = {
+extern const Algorithm divisionAlgorithm = {
     "division",
     "long straight walls with one gap each, cutting the grid into rooms",
     carveDivision,

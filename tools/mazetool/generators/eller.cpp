@@ -105,7 +105,7 @@ void carveEller(CarvedSides& carved, Random& random, const CarveSettings& settin
 
 } // namespace
 
-const Algorithm ellerAlgorithm = {
+extern const Algorithm ellerAlgorithm = {
     "eller",
     "row by row, short runs across, the bottom row joined up",
     carveEller,

@@ -146,7 +146,7 @@ const std::vector<const GrowingTreePick*>& growingTreePicks()
     return rows;
 }
 
-const Algorithm growingTreeAlgorithm = {
+extern const Algorithm growingTreeAlgorithm = {
     "growing-tree",
     "as --pick says, from winding corridors to many dead ends",
     carveGrowingTree,

@@ -65,7 +65,7 @@ void carveHuntAndKill(CarvedSides& carved, Random& sharedRandom, const CarveSett
 
 } // namespace
 
-const Algorithm huntAndKillAlgorithm = {
+extern const Algorithm huntAndKillAlgorithm = {
     "hunt-and-kill",
     "long winding corridors, few dead ends",
     carveHuntAndKill,

@@ -132,7 +132,7 @@ void carveKruskal(CarvedSides& carved, Random& random, const CarveSettings& /*se
 
 } // namespace
 
-const Algorithm kruskalAlgorithm = {
+extern const Algorithm kruskalAlgorithm = {
     "kruskal",
     "many short dead ends",
     carveKruskal,

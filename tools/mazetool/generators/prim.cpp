@@ -90,7 +90,7 @@ void carvePrim(CarvedSides& carved, Random& sharedRandom, const CarveSettings& /
 
 } // namespace
 
-const Algorithm primAlgorithm = {
+extern const Algorithm primAlgorithm = {
     "prim",
     "spreads evenly from one cell, many short dead ends",
     carvePrim,

@@ -71,7 +71,7 @@ void carveSidewinder(CarvedSides& carved, Random& random, const CarveSettings& s
 
 } // namespace
 
-const Algorithm sidewinderAlgorithm = {
+extern const Algorithm sidewinderAlgorithm = {
     "sidewinder",
     "one corridor along the top, every run below it opens up once",
     carveSidewinder,
