@@ -3,6 +3,7 @@ and beside it one fixture a rule, each that maze with one side changed so
 that it breaks exactly that rule; the line each must print; and the wall
 followers on a maze that the left one solves and the right one does not."""
 
+import os
 import re
 import unittest
 
@@ -39,6 +40,17 @@ def rule_lines(out):
 
 
 class ContestRules(unittest.TestCase):
+    def test_the_manual_names_every_rule_of_the_check_table(self):
+        manual = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "man", "mazetool.1")
+        with open(manual) as f:
+            lines = f.read().splitlines()
+        check = "\n".join(lines[lines.index(".SS check"):lines.index(".SS convert")])
+        rules = [p.split(":", 1)[1] for _, props in table("checks") for p in props if p.startswith("rule:")]
+        self.assertGreater(len(rules), 2)
+        for rule in rules:
+            with self.subTest(rule):
+                self.assertIn(rule.replace("-", "\\-"), check)
+
     def test_the_fixture_keeps_every_rule(self):
         result = run("check", contest("keeps-all"), "--rules", "contest")
         self.assertEqual((result.status, rule_lines(result.out)), (0, []), result)
