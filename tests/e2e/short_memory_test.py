@@ -6,10 +6,10 @@ end."""
 
 import os
 import resource
-import subprocess
 import time
 import unittest
 
+from time_limits import run_within
 from viewer import GIVE_UP, Viewer, Xvfb, temp_dir
 
 MAZE_SIZE = 2000  # cells a side: four million lines
@@ -69,8 +69,8 @@ class ShortMemory(unittest.TestCase):
         directory, cleanup = temp_dir()
         self.addCleanup(cleanup)
         self.path = os.path.join(directory, "large.maze")
-        subprocess.run([os.environ["MAZETOOL_BIN"], "gen", str(MAZE_SIZE), str(MAZE_SIZE), "--seed", "5",
-                        "-o", self.path], check=True, timeout=120)
+        run_within(120, [os.environ["MAZETOOL_BIN"], "gen", str(MAZE_SIZE), str(MAZE_SIZE), "--seed", "5",
+                         "-o", self.path], check=True)
         with open(self.path, "rb") as f:
             f.seek(-64, os.SEEK_END)
             start_row, start_col, goal_row, goal_col = map(int, f.read().split()[-4:])

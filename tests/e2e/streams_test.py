@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 from startup_test import read_maze_file, wait_until_shown, wall_mistakes
+from time_limits import run_within
 from viewer import Viewer, Xvfb, temp_dir, viewer_binary, write_maze
 
 # The goal lies outside the grid: the viewer says so on stderr first thing,
@@ -66,8 +67,7 @@ def answer(word, stdout, directory):
 
 
 def run(command, env, directory, stdout):
-    done = subprocess.run(command, env=env, cwd=directory, stdout=stdout, stderr=subprocess.PIPE, text=True,
-                          timeout=TIMEOUT)
+    done = run_within(TIMEOUT, command, env=env, cwd=directory, stdout=stdout, stderr=subprocess.PIPE, text=True)
     return done.returncode, done.stderr
 
 
