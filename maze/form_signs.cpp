@@ -42,33 +42,37 @@ Recognition recogniseMazeFile(const InputStart& start)
     return isDigit(bytes[first + 1]) ? Recognition::yes : Recognition::no;
 }
 
+namespace {
+
+// Text that starts with a post, then the post again (`twice`) or not; a
+// lone post that ends the input is `lonePost`.
+Recognition recogniseByFirstTwo(const InputStart& start, bool twice, Recognition lonePost)
+{
+    const std::string_view bytes = start.bytes;
+    if (bytes.empty())
+        return start.ended ? Recognition::no : Recognition::undecided;
+    if (!isAsciiPost(static_cast<unsigned char>(bytes[0])))
+        return Recognition::no;
+    if (bytes.size() == 1)
+        return start.ended ? lonePost : Recognition::undecided;
+    return (bytes[1] == bytes[0]) == twice && isText(bytes) ? Recognition::yes : Recognition::no;
+}
+
+} // namespace
+
 // A drawing is text that starts with a post, then a wall or a space: an
 // 'o---o' or '+---+' drawing, or one of any other post ('*===*', '#---#').
 // A post twice is a blocks drawing's ("#####"). ("+1 2 ..." is a maze
 // file, which the table asks first.)
 Recognition recognisePostsDrawing(const InputStart& start)
 {
-    const std::string_view bytes = start.bytes;
-    if (bytes.empty())
-        return start.ended ? Recognition::no : Recognition::undecided;
-    if (!isAsciiPost(static_cast<unsigned char>(bytes[0])))
-        return Recognition::no;
-    if (bytes.size() == 1)
-        return start.ended ? Recognition::yes : Recognition::undecided;
-    return bytes[1] != bytes[0] && isText(bytes) ? Recognition::yes : Recognition::no;
+    return recogniseByFirstTwo(start, false, Recognition::yes);
 }
 
 // A post twice: a row that is one character throughout.
 Recognition recogniseBlocksDrawing(const InputStart& start)
 {
-    const std::string_view bytes = start.bytes;
-    if (bytes.empty())
-        return start.ended ? Recognition::no : Recognition::undecided;
-    if (!isAsciiPost(static_cast<unsigned char>(bytes[0])))
-        return Recognition::no;
-    if (bytes.size() == 1)
-        return start.ended ? Recognition::no : Recognition::undecided;
-    return bytes[1] == bytes[0] && isText(bytes) ? Recognition::yes : Recognition::no;
+    return recogniseByFirstTwo(start, true, Recognition::no);
 }
 
 // U+2500 to U+257F are E2 94 80 to E2 95 BF in UTF-8. Posts where no wall
