@@ -89,68 +89,27 @@ std::string wilsonRefusal(long long rows, long long cols)
         + ", or a grid at most about 45 times longer than wide";
 }
 
-// Where a walk stands: the cell with its row and column, so that no step
-// divides.
-struct WalkPlace {
-    CellIndex cell = 0;
-    int row = 0;
-    int col = 0;
-
-    void move(const Steps& steps, Side side)
-    {
-        const Step& step = steps.across[side];
-        cell += static_cast<CellIndex>(step.cell);
-        row += step.row;
-        col += step.col;
-    }
-};
-
-// The steps of the walks below are inlined by force, as the one loop they
-// were: they run once a step, up to a few dozen steps a cell.
-
-// The side a walk leaves `at` by: any of the four away from the border,
-// else one of those that stay on the rows x cols grid.
-[[gnu::always_inline]] inline Side randomWayOut(const WalkPlace& at, int rows, int cols, Random& random)
+// The side a walk leaves cell (row, col) of the rows x cols grid by: any
+// of the four away from the border, else one of those that stay on the
+// grid. Inlined by force: it runs once a step of the walks, up to a few
+// dozen steps a cell.
+[[gnu::always_inline]] inline Side randomWayOut(int row, int col, int rows, int cols, Random& random)
 {
-    if (static_cast<unsigned>(at.row - 1) < static_cast<unsigned>(rows - 2)
-        && static_cast<unsigned>(at.col - 1) < static_cast<unsigned>(cols - 2)) {
+    if (static_cast<unsigned>(row - 1) < static_cast<unsigned>(rows - 2)
+        && static_cast<unsigned>(col - 1) < static_cast<unsigned>(cols - 2)) {
         // below(4) never draws again, so it is the draw's last two bits.
         return static_cast<Side>(random.next() & 3U);
     }
-    const int border = (at.row == 0 ? 1 << north : 0) | (at.col == cols - 1 ? 1 << east : 0)
-        | (at.row == rows - 1 ? 1 << south : 0) | (at.col == 0 ? 1 << west : 0);
+    const int border = (row == 0 ? 1 << north : 0) | (col == cols - 1 ? 1 << east : 0)
+        | (row == rows - 1 ? 1 << south : 0) | (col == 0 ? 1 << west : 0);
     const WayOut& way = waysOut.byBorder[border];
     return way.sides[random.pick(way.count)];
 }
 
-// Walks at random from `from` until the walk meets the tree, writing in
-// each cell it passes the side it last left by.
-[[gnu::always_inline]] inline void walkToTree(
-    unsigned char* bits, WalkPlace from, int rows, int cols, const Steps& steps, Random& random)
-{
-    WalkPlace at = from;
-    while ((bits[at.cell] & inTree) == 0) {
-        const Side side = randomWayOut(at, rows, cols, random);
-        bits[at.cell] = static_cast<unsigned char>(
-            (bits[at.cell] & ~unsigned { headingBits }) | (static_cast<unsigned>(side) << headingShift));
-        at.move(steps, side);
-    }
-}
-
-// Follows the sides walkToTree wrote from `from` to the tree, carving each
-// and adding its cells to the tree: the walk without its loops.
-[[gnu::always_inline]] inline void joinWalk(CarvedSides& carved, WalkPlace from, const Steps& steps)
-{
-    unsigned char* bits = carved.bits.data();
-    WalkPlace at = from;
-    while ((bits[at.cell] & inTree) == 0) {
-        const auto side = static_cast<Side>((bits[at.cell] & headingBits) >> headingShift);
-        bits[at.cell] |= inTree;
-        carved.open(at.cell, side);
-        at.move(steps, side);
-    }
-}
-
+// From each cell in turn, a walk at random until it meets the tree, which
+// writes in each cell it passes the side it last left by; then the same
+// way again, following those sides, carving each and adding its cells to
+// the tree: the walk without its loops.
 void carveWalks(CarvedSides& carved, Random& random)
 {
     unsigned char* bits = carved.bits.data();
@@ -160,18 +119,41 @@ void carveWalks(CarvedSides& carved, Random& random)
     bits[random.below(carved.size())] |= inTree;
 
     CellIndex begin = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col, ++begin) {
-            const WalkPlace from { begin, row, col };
-            walkToTree(bits, from, rows, cols, steps, random);
-            joinWalk(carved, from, steps);
+    for (int beginRow = 0; beginRow < rows; ++beginRow) {
+        for (int beginCol = 0; beginCol < cols; ++beginCol, ++begin) {
+            CellIndex cell = begin;
+            int row = beginRow;
+            int col = beginCol;
+            auto move = [&](Side side) {
+                const Step& step = steps.across[side];
+                cell += static_cast<CellIndex>(step.cell);
+                row += step.row;
+                col += step.col;
+            };
+            while ((bits[cell] & inTree) == 0) {
+                const Side side = randomWayOut(row, col, rows, cols, random);
+                bits[cell] = static_cast<unsigned char>(
+                    (bits[cell] & ~unsigned { headingBits }) | (static_cast<unsigned>(side) << headingShift));
+                move(side);
+            }
+            cell = begin;
+            row = beginRow;
+            col = beginCol;
+            while ((bits[cell] & inTree) == 0) {
+                const auto side = static_cast<Side>((bits[cell] & headingBits) >> headingShift);
+                bits[cell] |= inTree;
+                carved.open(cell, side);
+                move(side);
+            }
         }
     }
 }
 
 // The walk would find a strip's one tree too, only in time quadratic in its
 // length (and braiding finds nothing to open either way).
-void carveWilson(CarvedSides& carved, Random& random, const CarveSettings& /*settings*/)
+// Aligned to a cache line: the walks' loop, inlined here, ran up to a tenth
+// faster or slower by where the code before it happened to end.
+[[gnu::aligned(64)]] void carveWilson(CarvedSides& carved, Random& random, const CarveSettings& /*settings*/)
 {
     if (carved.rows == 1 || carved.cols == 1)
         carveOnlyTree(carved);
