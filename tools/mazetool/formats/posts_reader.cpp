@@ -167,7 +167,9 @@ bool Parser::checkWidth(std::string_view line, std::int64_t lineNumber)
 
 // A row of posts: a post every cell_ characters, from the first to the
 // last, and between each two a wall across or spaces, all the cell's width.
-bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
+// Aligned to a cache line: its loops ran a twentieth faster or slower by
+// where the code before it happened to end.
+[[gnu::aligned(64)]] bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
 {
     const int k = static_cast<int>(lineNumber / 2); // between cell rows k - 1 and k
     CharacterCursor cursor(line);
