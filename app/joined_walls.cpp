@@ -118,6 +118,9 @@ void JoinedWalls::plan(const Maze& m, int width, int height)
 // for a vertex a run may cross. A run starts at a wall whose vertex it may
 // not cross from a wall before, and ends at a vertex where the walls stop or
 // it may not cross.
+// The pass's two steps are the named lambdas below, sharing its batch of
+// lines and the two axes; the count of 39 adds their bodies to the pass.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void JoinedWalls::draw(const Maze& m, int width, int height)
 {
     if (m.rows > longestSide || m.cols > longestSide || width <= 0 || height <= 0 || !ruleHolds()) {

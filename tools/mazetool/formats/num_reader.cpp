@@ -57,6 +57,47 @@ bool readCoordinate(std::string_view word, const char* name, std::int64_t& value
     return true;
 }
 
+// The two steps of reading a line, inlined by force: they run for each of
+// its six words, and a call each took a twentieth of the time a num file
+// takes to read.
+
+// The next word of a line from byte `from` on, as the bytes [begin, end);
+// begin is the line's length when no word is left.
+struct WordPlace {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+[[gnu::always_inline]] inline WordPlace nextWord(std::string_view line, std::size_t from)
+{
+    WordPlace word;
+    word.begin = from;
+    while (word.begin < line.size() && isBlank(line[word.begin]))
+        ++word.begin;
+    word.end = word.begin;
+    while (word.end < line.size() && !isBlank(line[word.end]))
+        ++word.end;
+    return word;
+}
+
+// Reads `word` as field `field` of a cell's line (0 to 5: x, y and the
+// four flags; a seventh word is one too many).
+[[gnu::always_inline]] inline bool readField(std::string_view word, int field, NumLine& cell, std::string& problem)
+{
+    if (field == 6) {
+        problem = "expected the line to end after 'x y N E S W', found " + quoted(word);
+        return false;
+    }
+    if (field < 2)
+        return readCoordinate(word, fieldNames[field], field == 0 ? cell.x : cell.y, problem);
+    if (word != "0" && word != "1") {
+        problem = std::string(fieldNames[field]) + " is 0 (open) or 1 (a wall), not " + quoted(word);
+        return false;
+    }
+    cell.walls[field - 2] = word == "1" ? 1 : 0;
+    return true;
+}
+
 } // namespace
 
 bool parseNumLine(std::string_view line, NumLine& cell, TextProblem& problem)
@@ -68,37 +109,15 @@ bool parseNumLine(std::string_view line, NumLine& cell, TextProblem& problem)
         return false;
     }
     const bool ascii = characterCount(line) == static_cast<std::int64_t>(line.size());
-    std::size_t at = 0;
     int fields = 0;
-    for (;;) {
-        while (at < line.size() && isBlank(line[at]))
-            ++at;
-        if (at == line.size())
-            break;
-        std::size_t end = at;
-        while (end < line.size() && !isBlank(line[end]))
-            ++end;
-        const std::string_view word = line.substr(at, end - at);
-        const std::int64_t column = columnOf(line, at, ascii);
-        if (fields == 6) {
-            problem = { 0, column, "expected the line to end after 'x y N E S W', found " + quoted(word) };
-            return false;
-        }
+    for (WordPlace word = nextWord(line, 0); word.begin < line.size(); word = nextWord(line, word.end)) {
+        const std::int64_t column = columnOf(line, word.begin, ascii);
         std::string message;
-        if (fields < 2) {
-            if (!readCoordinate(word, fieldNames[fields], fields == 0 ? cell.x : cell.y, message)) {
-                problem = { 0, column, message };
-                return false;
-            }
-        } else if (word == "0" || word == "1") {
-            cell.walls[fields - 2] = word == "1" ? 1 : 0;
-        } else {
-            problem
-                = { 0, column, std::string(fieldNames[fields]) + " is 0 (open) or 1 (a wall), not " + quoted(word) };
+        if (!readField(line.substr(word.begin, word.end - word.begin), fields, cell, message)) {
+            problem = { 0, column, message };
             return false;
         }
         cell.columns[fields++] = column;
-        at = end;
     }
     if (fields == 0) {
         cell.blank = true;

@@ -103,6 +103,11 @@ private:
     bool checkSize();
     bool checkWidth(std::string_view line, std::int64_t lineNumber);
     bool readPostsRow(std::string_view line, std::int64_t lineNumber);
+    bool checkPost(char32_t at, std::int64_t lineNumber, std::int64_t column);
+    bool checkNoPostTooSoon(const char32_t* between, int span, std::int64_t lineNumber, std::int64_t p);
+    bool failRowEndsBetweenPosts(std::int64_t lineNumber);
+    bool readSideAcross(const char32_t* between, std::int64_t lineNumber, std::int64_t p, bool& wall);
+    void closeAcross(int k, std::int64_t p);
     bool readCellsRow(std::string_view line, std::int64_t lineNumber);
     void mark(char32_t c, std::int64_t lineNumber, std::int64_t column, int row, int col);
     bool placeStartAndGoal();
@@ -160,23 +165,18 @@ bool Parser::checkWidth(std::string_view line, std::int64_t lineNumber)
         "ragged row: " + std::to_string(length) + " characters where the first row has " + std::to_string(width_));
 }
 
-bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
+// A row of posts: a post every cell_ characters, from the first to the
+// last, and between each two a wall across or spaces, all the cell's width.
+// Aligned to a cache line: its loops ran a twentieth faster or slower by
+// where the code before it happened to end.
+[[gnu::aligned(64)]] bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
 {
     const int k = static_cast<int>(lineNumber / 2); // between cell rows k - 1 and k
-    const int cellWidth = static_cast<int>(cell_ - 1);
-    const std::string post = characterText(style_.post);
     CharacterCursor cursor(line);
     char32_t between[maxCellWidth] = {};
     for (std::int64_t p = 0; p < width_; p += cell_) {
-        const char32_t at = cursor.next();
-        if (!canBePost(style_, at)) {
-            if (style_.box)
-                return fail(lineNumber, p + 1, "expected a box-drawing post or a space, found " + quotedCharacter(at));
-            std::string message = "expected a post '" + post + "', found " + quotedCharacter(at);
-            if (at == (style_.across != 0 ? style_.across : U'-'))
-                message += ": every cell is as wide as the first, " + std::to_string(cellWidth) + " characters";
-            return fail(lineNumber, p + 1, message);
-        }
+        if (!checkPost(cursor.next(), lineNumber, p + 1))
+            return false;
         if (p + 1 == width_)
             break;
         const std::int64_t spanEnd = std::min(p + cell_, width_);
@@ -187,46 +187,93 @@ bool Parser::readPostsRow(std::string_view line, std::int64_t lineNumber)
         // wall across, which may be the post's own character ('# ###').
         if (!style_.box && style_.across == 0 && between[0] == style_.post)
             style_.across = style_.post;
-        // Where the post is no wall, a post too soon tells a narrower cell.
-        if (!style_.box && style_.across != style_.post) {
-            for (int i = 0; i < span; ++i) {
-                if (between[i] == style_.post)
-                    return fail(lineNumber, p + 2 + i,
-                        "cells of different widths: a post after " + std::to_string(i)
-                            + " characters where the first cell has " + std::to_string(cellWidth));
-            }
-        }
-        if (p + cell_ >= width_) {
-            const std::string wall = repeated(acrossName(style_), cellWidth);
-            const std::string open(static_cast<std::size_t>(cellWidth), ' ');
-            std::string ways = "'";
-            if (style_.box)
-                ways = "a post and '" + wall + "' or " + spaces(cellWidth);
-            else
-                ways.append(post).append(wall).append("' or '").append(post).append(open).append("'");
-            return fail(lineNumber, width_ + 1,
-                "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, " + ways);
-        }
-        const bool wall = between[0] != ' ';
-        if (wall && style_.across == 0 && canBeWall(style_, between[0]))
-            style_.across = between[0];
-        const char32_t kind = wall ? style_.across : U' ';
-        for (int i = 0; i < cellWidth; ++i) {
-            if (between[i] == kind && kind != 0)
-                continue;
-            return fail(lineNumber, p + 2 + i,
-                "expected '" + repeated(acrossName(style_), cellWidth) + "' or " + spaces(cellWidth)
-                    + " between two posts, found " + quotedCharacter(between[i]));
-        }
-        if (wall && maze_.rows > 0) {
-            const int c = static_cast<int>(p / cell_);
-            if (k > 0)
-                maze_.cells[k - 1][c].south = 1;
-            if (k < maze_.rows)
-                maze_.cells[k][c].north = 1;
-        }
+        if (!checkNoPostTooSoon(between, span, lineNumber, p))
+            return false;
+        if (p + cell_ >= width_)
+            return failRowEndsBetweenPosts(lineNumber);
+        bool wall = false;
+        if (!readSideAcross(between, lineNumber, p, wall))
+            return false;
+        if (wall)
+            closeAcross(k, p);
     }
     return true;
+}
+
+// The character where a row of posts has a post.
+bool Parser::checkPost(char32_t at, std::int64_t lineNumber, std::int64_t column)
+{
+    if (canBePost(style_, at))
+        return true;
+    if (style_.box)
+        return fail(lineNumber, column, "expected a box-drawing post or a space, found " + quotedCharacter(at));
+    std::string message = "expected a post '" + characterText(style_.post) + "', found " + quotedCharacter(at);
+    if (at == (style_.across != 0 ? style_.across : U'-'))
+        message += ": every cell is as wide as the first, " + std::to_string(cell_ - 1) + " characters";
+    return fail(lineNumber, column, message);
+}
+
+// Where the post is no wall, a post too soon after the one at `p` tells a
+// narrower cell.
+bool Parser::checkNoPostTooSoon(const char32_t* between, int span, std::int64_t lineNumber, std::int64_t p)
+{
+    if (style_.box || style_.across == style_.post)
+        return true;
+    for (int i = 0; i < span; ++i) {
+        if (between[i] == style_.post)
+            return fail(lineNumber, p + 2 + i,
+                "cells of different widths: a post after " + std::to_string(i) + " characters where the first cell has "
+                    + std::to_string(cell_ - 1));
+    }
+    return true;
+}
+
+bool Parser::failRowEndsBetweenPosts(std::int64_t lineNumber)
+{
+    const int cellWidth = static_cast<int>(cell_ - 1);
+    const std::string post = characterText(style_.post);
+    const std::string wall = repeated(acrossName(style_), cellWidth);
+    const std::string open(static_cast<std::size_t>(cellWidth), ' ');
+    std::string ways = "'";
+    if (style_.box)
+        ways = "a post and '" + wall + "' or " + spaces(cellWidth);
+    else
+        ways.append(post).append(wall).append("' or '").append(post).append(open).append("'");
+    return fail(lineNumber, width_ + 1,
+        "the row ends between two posts: every cell takes " + std::to_string(cell_) + " characters, " + ways);
+}
+
+// The characters between the post at `p` and the next: a wall across the
+// whole cell, `wall`, or spaces. The first wall tells the wall character
+// where the row has not yet.
+bool Parser::readSideAcross(const char32_t* between, std::int64_t lineNumber, std::int64_t p, bool& wall)
+{
+    const int cellWidth = static_cast<int>(cell_ - 1);
+    wall = between[0] != ' ';
+    if (wall && style_.across == 0 && canBeWall(style_, between[0]))
+        style_.across = between[0];
+    const char32_t kind = wall ? style_.across : U' ';
+    for (int i = 0; i < cellWidth; ++i) {
+        if (between[i] == kind && kind != 0)
+            continue;
+        return fail(lineNumber, p + 2 + i,
+            "expected '" + repeated(acrossName(style_), cellWidth) + "' or " + spaces(cellWidth)
+                + " between two posts, found " + quotedCharacter(between[i]));
+    }
+    return true;
+}
+
+// A wall across below cell row k - 1 and above row k, in the column of the
+// post at `p`, closes both.
+void Parser::closeAcross(int k, std::int64_t p)
+{
+    if (maze_.rows == 0)
+        return;
+    const int c = static_cast<int>(p / cell_);
+    if (k > 0)
+        maze_.cells[k - 1][c].south = 1;
+    if (k < maze_.rows)
+        maze_.cells[k][c].north = 1;
 }
 
 bool Parser::readCellsRow(std::string_view line, std::int64_t lineNumber)

@@ -32,102 +32,210 @@
 namespace {
 
 constexpr unsigned char visited = 4;
+constexpr std::size_t ahead = 4; // random picks drawn before their turn, a power of two
+
+// The cells that may still grow, [head, tail) of an array with room for
+// every cell (and the picks set aside from the tail, which go back there).
+class GrowingList {
+public:
+    explicit GrowingList(CellIndex* cells)
+        : cells_(cells)
+    {
+    }
+
+    bool empty() const { return head_ == tail_; }
+    std::size_t head() const { return head_; }
+    std::size_t tail() const { return tail_; }
+    std::size_t size() const { return tail_ - head_; }
+    CellIndex operator[](std::size_t at) const { return cells_[at]; }
+
+    void pushTail(CellIndex cell) { cells_[tail_++] = cell; }
+    void pushHead(CellIndex cell) { cells_[--head_] = cell; }
+
+    // Takes the cell at `at` out of the list, putting the head cell in its
+    // place unless it is the tail's; true when it was the tail's.
+    bool takeOut(std::size_t at)
+    {
+        if (at == tail_ - 1) {
+            --tail_;
+            return true;
+        }
+        cells_[at] = cells_[head_];
+        ++head_;
+        return false;
+    }
+
+private:
+    CellIndex* cells_ = nullptr;
+    std::size_t head_ = 0;
+    std::size_t tail_ = 0;
+};
+
+// A cell picked to carve from: one at an end of the list stays there, at
+// `at`, while it is carved from; one set aside remembers the end it was
+// taken from, to go back there.
+struct Pick {
+    CellIndex cell = 0;
+    std::size_t at = 0;
+    bool fromTail = false;
+};
+
+// The random picks drawn ahead, oldest first.
+class SetAside {
+public:
+    bool empty() const { return drawn_ == taken_; }
+    bool full() const { return drawn_ - taken_ == ahead; }
+    void put(const Pick& pick) { picks_[drawn_++ % ahead] = pick; }
+    Pick take() { return picks_[taken_++ % ahead]; }
+
+private:
+    Pick picks_[ahead] {};
+    std::size_t drawn_ = 0;
+    std::size_t taken_ = 0;
+};
+
+// The carved grid, its bytes and shape read once: to the compiler any byte
+// written might be one of CarvedSides' own fields, to be read again after
+// every write, each step.
+struct CarvingGrid {
+    explicit CarvingGrid(CarvedSides& carving)
+        : carved(carving)
+        , bits(carving.bits.data())
+        , rows(carving.rows)
+        , cols(carving.cols)
+        , size(carving.size())
+        , divider(carving.cols)
+        , steps(carving.cols)
+    {
+    }
+
+    CarvedSides& carved;
+    unsigned char* bits = nullptr;
+    int rows = 0;
+    int cols = 0;
+    CellIndex size = 0;
+    RowDivider divider;
+    Steps steps;
+};
+
+// The steps below run once a cell and are inlined by force: left to
+// itself GCC made carveOnward, which both rules' loops call, a call of its
+// own, and the carving a tenth slower.
+
+// Draws random picks from the list until `ahead` are set aside, or the list
+// is empty, and fetches the byte of each with the rows above and below it.
+[[gnu::always_inline]] inline void drawAhead(
+    SetAside& aside, GrowingList& list, Random& random, const CarvingGrid& grid)
+{
+    const auto rowLength = static_cast<CellIndex>(grid.cols);
+    while (!aside.full() && !list.empty()) {
+        const std::size_t at = list.head() + static_cast<std::size_t>(random.scaledBelow(list.size()));
+        const CellIndex cell = list[at];
+        aside.put({ cell, 0, list.takeOut(at) });
+        prefetchForWrite(grid.bits + cell);
+        prefetchForWrite(grid.bits + cell - (cell >= rowLength ? rowLength : 0));
+        prefetchForWrite(grid.bits + cell + (cell + rowLength < grid.size ? rowLength : 0));
+    }
+}
+
+// The cell at the end of the list the rule takes: the head for the oldest,
+// else the tail.
+[[gnu::always_inline]] inline Pick pickAtEnd(const GrowingList& list, PickRule rule)
+{
+    Pick pick;
+    pick.at = rule == PickRule::oldest ? list.head() : list.tail() - 1;
+    pick.cell = list[pick.at];
+    return pick;
+}
+
+// Carves from `cell` into a random unvisited neighbour and marks it
+// visited, as `next`. Returns how many unvisited neighbours `cell` has left
+// besides, or -1 when it had none to carve into.
+[[gnu::always_inline]] inline int carveOnward(const CarvingGrid& grid, CellIndex cell, Random& random, CellIndex& next)
+{
+    const int row = grid.divider.rowOf(cell);
+    const int col = grid.divider.colOf(cell);
+    const unsigned free = freeSides(grid.bits, cell, row, col, grid.rows, grid.cols, visited);
+    if (free == 0)
+        return -1;
+    const SidesOfMask& choices = sideMasks.byMask[free];
+    const Side side = choices.sides[random.pick(choices.count)];
+    grid.carved.open(cell, side);
+    next = cell + static_cast<CellIndex>(grid.steps.across[side].cell);
+    grid.bits[next] |= visited;
+    return choices.count - 1;
+}
+
+// The newest and oldest rules: the cell at the end the rule takes is
+// carved from until it has no way left, and leaves then (on carving into
+// its last, or on finding the others had taken them), so that no later
+// pick of it finds that out.
+[[gnu::always_inline]] inline void growFromEnd(
+    GrowingList& list, PickRule rule, const CarvingGrid& grid, Random& random)
+{
+    while (!list.empty()) {
+        const Pick picked = pickAtEnd(list, rule);
+        CellIndex next = 0;
+        const int waysLeft = carveOnward(grid, picked.cell, random, next);
+        if (waysLeft <= 0)
+            list.takeOut(picked.at);
+        if (waysLeft >= 0)
+            list.pushTail(next);
+    }
+}
+
+// After carving from `picked` by the random or mixed rule: a cell at the
+// end leaves as in growFromEnd; a cell set aside goes back to its end
+// while it has ways left.
+[[gnu::always_inline]] inline void keepOrDrop(GrowingList& list, const Pick& picked, bool atRandom, int waysLeft)
+{
+    if (!atRandom) {
+        if (waysLeft <= 0)
+            list.takeOut(picked.at);
+    } else if (waysLeft > 0) {
+        if (picked.fromTail)
+            list.pushTail(picked.cell);
+        else
+            list.pushHead(picked.cell);
+    }
+}
+
+// The random and mixed rules: a cell set aside, or by the mixed rule's coin
+// the newest while the list has one.
+[[gnu::always_inline]] inline void growAtRandom(
+    GrowingList& list, PickRule rule, const CarvingGrid& grid, Random& random)
+{
+    CoinFlips coins;
+    SetAside aside;
+    for (;;) {
+        drawAhead(aside, list, random, grid);
+        if (list.empty() && aside.empty())
+            break;
+        const bool atRandom = rule == PickRule::random || list.empty() || coins.flip(random) != 0;
+        const Pick picked = atRandom ? aside.take() : pickAtEnd(list, rule);
+        CellIndex next = 0;
+        const int waysLeft = carveOnward(grid, picked.cell, random, next);
+        keepOrDrop(list, picked, atRandom, waysLeft);
+        if (waysLeft >= 0)
+            list.pushTail(next);
+    }
+}
 
 void carveGrowingTree(CarvedSides& carved, Random& sharedRandom, const CarveSettings& settings)
 {
     Random random = sharedRandom;
-    CoinFlips coins;
     const PickRule rule = settings.pick->rule;
-    unsigned char* const bits = carved.bits.data();
-    const int rows = carved.rows;
-    const int cols = carved.cols;
-    const auto rowLength = static_cast<CellIndex>(cols);
-    const CellIndex size = carved.size();
-    const RowDivider divider(cols);
-    const Steps steps(cols);
-    constexpr std::size_t ahead = 4; // a power of two
-    // Every cell joins once; a cell set aside from the tail goes back there.
+    const CarvingGrid grid(carved);
     BigArray<CellIndex> listBlock(carved.bits.size() + ahead);
-    CellIndex* const list = listBlock.data();
-    std::size_t head = 0;
-    std::size_t tail = 0;
-    // Takes the cell at `at` out of the list; true when it was the tail's.
-    auto takeOut = [&](std::size_t at) {
-        if (at == tail - 1) {
-            --tail;
-            return true;
-        }
-        list[at] = list[head];
-        ++head;
-        return false;
-    };
+    GrowingList list(listBlock.data());
 
-    struct SetAside {
-        CellIndex cell;
-        bool fromTail;
-    };
-    SetAside aside[ahead] {};
-    std::size_t drawn = 0;
-    std::size_t taken = 0;
-    auto setAside = [&] {
-        while (drawn - taken < ahead && head < tail) {
-            const std::size_t at = head + static_cast<std::size_t>(random.scaledBelow(tail - head));
-            const CellIndex cell = list[at];
-            aside[drawn++ % ahead] = { cell, takeOut(at) };
-            prefetchForWrite(bits + cell);
-            prefetchForWrite(bits + cell - (cell >= rowLength ? rowLength : 0));
-            prefetchForWrite(bits + cell + (cell + rowLength < size ? rowLength : 0));
-        }
-    };
-
-    const auto first = static_cast<CellIndex>(random.below(size));
-    bits[first] |= visited;
-    list[tail++] = first;
-    const bool picksAtRandom = rule == PickRule::random || rule == PickRule::mixed;
-    for (;;) {
-        if (picksAtRandom)
-            setAside();
-        if (head == tail && drawn == taken)
-            break;
-        // The cell to carve from: one set aside, or the one at an end of
-        // the list, which stays there while it has ways left.
-        const bool atRandom
-            = rule == PickRule::random || (rule == PickRule::mixed && (head == tail || coins.flip(random) != 0));
-        SetAside picked {};
-        std::size_t at = 0;
-        if (atRandom) {
-            picked = aside[taken++ % ahead];
-        } else {
-            at = rule == PickRule::oldest ? head : tail - 1;
-            picked.cell = list[at];
-        }
-        const CellIndex cell = picked.cell;
-        const int row = divider.rowOf(cell);
-        const int col = divider.colOf(cell);
-        const unsigned free = freeSides(bits, cell, row, col, rows, cols, visited);
-        unsigned waysLeft = 0;
-        if (free != 0) {
-            const SidesOfMask& choices = sideMasks.byMask[free];
-            const Side side = choices.sides[random.pick(choices.count)];
-            carved.open(cell, side);
-            const CellIndex next = cell + static_cast<CellIndex>(steps.across[side].cell);
-            bits[next] |= visited;
-            waysLeft = static_cast<unsigned>(choices.count - 1);
-            // A cell that used its last way leaves now, before its
-            // neighbour joins: a later pick of it would only find that out.
-            if (waysLeft == 0 && !atRandom)
-                takeOut(at);
-            if (waysLeft > 0 && atRandom) {
-                if (picked.fromTail)
-                    list[tail++] = cell;
-                else
-                    list[--head] = cell;
-            }
-            list[tail++] = next;
-        } else if (!atRandom) {
-            takeOut(at); // its last ways were taken from other cells
-        }
-    }
+    const auto first = static_cast<CellIndex>(random.below(grid.size));
+    grid.bits[first] |= visited;
+    list.pushTail(first);
+    if (rule == PickRule::random || rule == PickRule::mixed)
+        growAtRandom(list, rule, grid, random);
+    else
+        growFromEnd(list, rule, grid, random);
     sharedRandom = random;
 }
 

@@ -89,6 +89,27 @@ std::string wilsonRefusal(long long rows, long long cols)
         + ", or a grid at most about 45 times longer than wide";
 }
 
+// The side a walk leaves cell (row, col) of the rows x cols grid by: any
+// of the four away from the border, else one of those that stay on the
+// grid. Inlined by force: it runs once a step of the walks, up to a few
+// dozen steps a cell.
+[[gnu::always_inline]] inline Side randomWayOut(int row, int col, int rows, int cols, Random& random)
+{
+    if (static_cast<unsigned>(row - 1) < static_cast<unsigned>(rows - 2)
+        && static_cast<unsigned>(col - 1) < static_cast<unsigned>(cols - 2)) {
+        // below(4) never draws again, so it is the draw's last two bits.
+        return static_cast<Side>(random.next() & 3U);
+    }
+    const int border = (row == 0 ? 1 << north : 0) | (col == cols - 1 ? 1 << east : 0)
+        | (row == rows - 1 ? 1 << south : 0) | (col == 0 ? 1 << west : 0);
+    const WayOut& way = waysOut.byBorder[border];
+    return way.sides[random.pick(way.count)];
+}
+
+// From each cell in turn, a walk at random until it meets the tree, which
+// writes in each cell it passes the side it last left by; then the same
+// way again, following those sides, carving each and adding its cells to
+// the tree: the walk without its loops.
 void carveWalks(CarvedSides& carved, Random& random)
 {
     unsigned char* bits = carved.bits.data();
@@ -110,18 +131,7 @@ void carveWalks(CarvedSides& carved, Random& random)
                 col += step.col;
             };
             while ((bits[cell] & inTree) == 0) {
-                Side side = north;
-                if (static_cast<unsigned>(row - 1) < static_cast<unsigned>(rows - 2)
-                    && static_cast<unsigned>(col - 1) < static_cast<unsigned>(cols - 2)) {
-                    // Away from the border: all four ways, and below(4)
-                    // never draws again, so it is the draw's last two bits.
-                    side = static_cast<Side>(random.next() & 3U);
-                } else {
-                    const int border = (row == 0 ? 1 << north : 0) | (col == cols - 1 ? 1 << east : 0)
-                        | (row == rows - 1 ? 1 << south : 0) | (col == 0 ? 1 << west : 0);
-                    const WayOut& way = waysOut.byBorder[border];
-                    side = way.sides[random.pick(way.count)];
-                }
+                const Side side = randomWayOut(row, col, rows, cols, random);
                 bits[cell] = static_cast<unsigned char>(
                     (bits[cell] & ~unsigned { headingBits }) | (static_cast<unsigned>(side) << headingShift));
                 move(side);
@@ -141,7 +151,9 @@ void carveWalks(CarvedSides& carved, Random& random)
 
 // The walk would find a strip's one tree too, only in time quadratic in its
 // length (and braiding finds nothing to open either way).
-void carveWilson(CarvedSides& carved, Random& random, const CarveSettings& /*settings*/)
+// Aligned to a cache line: the walks' loop, inlined here, ran up to a tenth
+// faster or slower by where the code before it happened to end.
+[[gnu::aligned(64)]] void carveWilson(CarvedSides& carved, Random& random, const CarveSettings& /*settings*/)
 {
     if (carved.rows == 1 || carved.cols == 1)
         carveOnlyTree(carved);
