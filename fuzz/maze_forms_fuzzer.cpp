@@ -8,6 +8,7 @@
 // as they were). The num reader gives the same answer whatever pieces the
 // bytes come in.
 #include "fuzz/fuzz_check.h"
+#include "fuzz/read_maze_checks.h"
 #include "maze/grid.h"
 #include "tools/mazetool/formats/drawing_form.h"
 #include "tools/mazetool/formats/form.h"
@@ -21,37 +22,6 @@
 #include <string_view>
 
 namespace {
-
-bool sameMaze(const Maze& a, const Maze& b)
-{
-    if (a.rows != b.rows || a.cols != b.cols || a.startRow != b.startRow || a.startCol != b.startCol
-        || a.goalRow != b.goalRow || a.goalCol != b.goalCol)
-        return false;
-    const Cell* x = cellBlock(a);
-    const Cell* y = cellBlock(b);
-    for (CellIndex i = 0; i < Grid(a).size(); ++i) {
-        if (x[i].east != y[i].east || x[i].north != y[i].north || x[i].west != y[i].west || x[i].south != y[i].south)
-            return false;
-    }
-    return true;
-}
-
-void checkGrid(const Maze& maze, bool copiesAgree)
-{
-    FUZZ_REQUIRE(maze.rows > 0 && maze.cols > 0);
-    FUZZ_REQUIRE(static_cast<long long>(maze.rows) * maze.cols <= Maze::maxCells);
-    const Grid grid(maze);
-    const Cell* block = cellBlock(maze);
-    for (CellIndex cell = 0; cell < grid.size(); ++cell) {
-        for (Side side : allSides) {
-            const unsigned char wall = wallOf(block[cell], side);
-            FUZZ_REQUIRE(wall <= 1);
-            CellIndex other = 0;
-            if (copiesAgree && grid.neighbour(cell, side, other))
-                FUZZ_REQUIRE(wall == wallOf(block[other], opposite(side)));
-        }
-    }
-}
 
 void checkRefusal(const TextProblem& error, const Maze& maze)
 {
@@ -78,7 +48,7 @@ void checkDrawing(std::string_view text)
         checkRefusal(reading.error, maze);
         return;
     }
-    checkGrid(maze, true);
+    checkReadGrid(maze, true);
     FUZZ_REQUIRE(reading.cellWidth >= 1 && reading.cellWidth <= maxCellWidth);
     FUZZ_REQUIRE(!reading.startMarked || inGrid(maze, maze.startRow, maze.startCol));
     FUZZ_REQUIRE(!reading.goalMarked || inGrid(maze, maze.goalRow, maze.goalCol));
@@ -128,7 +98,7 @@ void checkNum(std::string_view text, std::size_t piece)
         checkRefusal(reading.error, maze);
         return;
     }
-    checkGrid(maze, false);
+    checkReadGrid(maze, false);
     FUZZ_REQUIRE(sameMaze(maze, inPieces));
     const MazeForm* num = formByExtension("fuzz.num");
     FUZZ_REQUIRE(num != nullptr && num->write != nullptr);

@@ -5,6 +5,7 @@
 // longer than postsByteLimit says a drawing can be. Drawn again with 'o'
 // posts and three-character cells and read back, it gives the same maze.
 #include "fuzz/fuzz_check.h"
+#include "fuzz/read_maze_checks.h"
 #include "maze/grid.h"
 #include "tools/mazetool/formats/posts_reader.h"
 #include "tools/mazetool/formats/posts_writer.h"
@@ -26,37 +27,6 @@ void checkRefusal(const PostsReading& reading, const Maze& maze)
     FUZZ_REQUIRE(reading.error.message.find('\n') == std::string::npos);
 }
 
-void checkGrid(const Maze& maze)
-{
-    FUZZ_REQUIRE(maze.rows > 0 && maze.cols > 0);
-    FUZZ_REQUIRE(static_cast<long long>(maze.rows) * maze.cols <= Maze::maxCells);
-    const Grid grid(maze);
-    const Cell* block = cellBlock(maze);
-    for (CellIndex cell = 0; cell < grid.size(); ++cell) {
-        for (Side side : allSides) {
-            const unsigned char wall = wallOf(block[cell], side);
-            FUZZ_REQUIRE(wall <= 1);
-            CellIndex other = 0;
-            if (grid.neighbour(cell, side, other))
-                FUZZ_REQUIRE(wall == wallOf(block[other], opposite(side)));
-        }
-    }
-}
-
-bool sameMaze(const Maze& a, const Maze& b)
-{
-    if (a.rows != b.rows || a.cols != b.cols || a.startRow != b.startRow || a.startCol != b.startCol
-        || a.goalRow != b.goalRow || a.goalCol != b.goalCol)
-        return false;
-    const Cell* x = cellBlock(a);
-    const Cell* y = cellBlock(b);
-    for (CellIndex i = 0; i < Grid(a).size(); ++i) {
-        if (x[i].east != y[i].east || x[i].north != y[i].north || x[i].west != y[i].west || x[i].south != y[i].south)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -68,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkRefusal(reading, maze);
         return 0;
     }
-    checkGrid(maze);
+    checkReadGrid(maze, true);
     FUZZ_REQUIRE(reading.cellWidth >= 1 && reading.cellWidth <= maxCellWidth);
     FUZZ_REQUIRE(text.size() <= postsByteLimit(text));
     FUZZ_REQUIRE(reading.startMarked == (maze.startRow != 0));
