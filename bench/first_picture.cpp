@@ -4,6 +4,7 @@
 // busy moment of the shared machine falls on all of them alike.
 #include "first_picture.h"
 
+#include "bench_options.h"
 #include "child_process.h"
 #include "immediate_walls.h"
 #include "maze_generator.h"
@@ -14,17 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 const char* const firstPictureUsage = "[--first-sizes N,N,...] [--first-runs N] [--baseline-viewer VIEWER]";
 
 namespace {
-
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "maze_bench: %s\n", message.c_str());
-    std::exit(1);
-}
 
 struct Split {
     double startupMs = 0.0; // exec to the first display call
@@ -65,19 +59,6 @@ int runsFor(int size, int most)
     if (size >= 1000)
         return std::min(most, 7);
     return most;
-}
-
-std::vector<int> sizeList(const std::string& text)
-{
-    std::vector<int> sizes;
-    std::stringstream list(text);
-    for (std::string item; std::getline(list, item, ',');) {
-        const int size = std::atoi(item.c_str());
-        if (size <= 0 || static_cast<long long>(size) * size > Maze::maxCells)
-            fail("a size must be from 1 to 4096");
-        sizes.push_back(size);
-    }
-    return sizes;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // the viewer's display() in-process (bench/cache_crossover.cpp).
 #include "frame_rate.h"
 
+#include "bench_options.h"
 #include "child_process.h"
 #include "immediate_walls.h"
 #include "maze_generator.h"
@@ -24,25 +25,6 @@ const char* const frameRateUsage
 namespace {
 
 constexpr double megabyte = 1e6;
-
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "maze_bench: %s\n", message.c_str());
-    std::exit(1);
-}
-
-std::vector<int> sizeList(const std::string& text)
-{
-    std::vector<int> sizes;
-    std::stringstream list(text);
-    for (std::string item; std::getline(list, item, ',');) {
-        const int size = std::atoi(item.c_str());
-        if (size <= 0 || static_cast<long long>(size) * size > Maze::maxCells)
-            fail("a size must be from 1 to 4096");
-        sizes.push_back(size);
-    }
-    return sizes;
-}
 
 struct FrameRun {
     double framesPerSecond = 0.0;

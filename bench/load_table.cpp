@@ -2,6 +2,7 @@
 // that a busy moment of the shared machine falls on all of them alike.
 #include "load_table.h"
 
+#include "bench_options.h"
 #include "child_process.h"
 #include "load_baselines.h"
 #include "timing.h"
@@ -12,16 +13,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 namespace {
-
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "maze_bench: %s\n", message.c_str());
-    std::exit(1);
-}
 
 // Enough runs of each for a stable median, fewer for the large files where
 // one run of the `>>` loader takes more than a second.

@@ -8,6 +8,7 @@
 //
 // Usage: maze_bench [--sizes N,N,...] [--redraw-sizes N,N,...] [--keep-files DIR]
 //                   and the options of first_picture.h, frame_rate.h and tool_table.h
+#include "bench_options.h"
 #include "child_process.h"
 #include "first_picture.h"
 #include "frame_rate.h"
@@ -71,12 +72,6 @@ struct WallFigures {
 constexpr double megabyte = 1e6;
 constexpr double memoryAllowanceMB = 40.0; // what the viewer may hold besides the grid and its vertex data
 constexpr double batchBufferMB = 16384.0 * 4 * 2 / megabyte; // the wall drawing's one batch of short vertices
-
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "maze_bench: %s\n", message.c_str());
-    std::exit(1);
-}
 
 std::vector<int> sizeList(const std::string& text)
 {

@@ -1,6 +1,7 @@
 // mazetool's table in `make bench` (see tool_table.h).
 #include "tool_table.h"
 
+#include "bench_options.h"
 #include "child_process.h"
 #include "timing.h"
 
@@ -33,12 +34,6 @@ struct Row {
     std::vector<double> outputReads; // read() of the file the command wrote
     double peakBytes = 0.0; // the largest over the runs
 };
-
-[[noreturn]] void fail(const std::string& message)
-{
-    std::fprintf(stderr, "maze_bench: %s\n", message.c_str());
-    std::exit(1);
-}
 
 std::string joined(const std::vector<std::string>& words)
 {
@@ -173,10 +168,7 @@ Row measure(const ToolTableOptions& options, const std::vector<std::string>& arg
 bool parseToolTableOption(const std::string& option, const std::string& value, ToolTableOptions& options)
 {
     if (option == "--tool-sizes") {
-        options.sizes.clear();
-        std::stringstream list(value);
-        for (std::string item; std::getline(list, item, ',');)
-            options.sizes.push_back(std::atoi(item.c_str()));
+        options.sizes = sizeList(value);
         return true;
     }
     if (option == "--tool-runs") {
