@@ -86,6 +86,10 @@ struct CellSide {
     Side side = north;
 };
 
+// The cells `sides` belong to, in ascending order, each once: what a form
+// that places a side by its cell looks for.
+std::vector<CellIndex> cellsOf(const std::vector<CellSide>& sides);
+
 // Where the sides asked for stand in the input, in the terms of its form, and
 // where the start and the goal stand (a place with line 0 and byte -1 when
 // it has none). `lost` when the bytes could not be looked at again as they

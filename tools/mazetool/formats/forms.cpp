@@ -48,6 +48,17 @@ CellChoice contestGoal(int rows, int cols)
     return { (rows + 1) / 2, (cols + 1) / 2 };
 }
 
+std::vector<CellIndex> cellsOf(const std::vector<CellSide>& sides)
+{
+    std::vector<CellIndex> cells;
+    cells.reserve(sides.size());
+    for (const CellSide& side : sides)
+        cells.push_back(side.cell);
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
 const std::vector<const MazeForm*>& readableForms()
 {
     static const std::vector<const MazeForm*> rows

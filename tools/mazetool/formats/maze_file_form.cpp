@@ -36,12 +36,7 @@ void writeMaze(const Maze& maze, const WriteRequest& /*request*/, Output& out, s
 // A cell's sides all stand at its cell word.
 Places locate(const MazeSource& source, const Grid& grid, const std::vector<CellSide>& sides)
 {
-    std::vector<CellIndex> wanted;
-    wanted.reserve(sides.size());
-    for (const CellSide& side : sides)
-        wanted.push_back(side.cell);
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    const std::vector<CellIndex> wanted = cellsOf(sides);
     InputReplay::Reader bytes(source.replay);
     const FilePlaces found = locateItems(bytes, grid.size(), wanted);
     Places places;

@@ -76,12 +76,7 @@ void writeNum(const Maze& maze, const WriteRequest& request, Output& out, std::v
 // Each side asked for stands at its cell's flag for it.
 Places locate(const MazeSource& source, const Grid& grid, const std::vector<CellSide>& sides)
 {
-    std::vector<CellIndex> wanted;
-    wanted.reserve(sides.size());
-    for (const CellSide& side : sides)
-        wanted.push_back(side.cell);
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    const std::vector<CellIndex> wanted = cellsOf(sides);
     std::vector<NumLine> found(wanted.size());
     std::vector<std::int64_t> lineOf(wanted.size(), 0);
 
