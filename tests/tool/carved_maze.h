@@ -84,9 +84,10 @@ public:
             return eastOpen(row, col);
         case south:
             return southOpen(row, col);
-        default:
+        case west:
             return col > 0 && eastOpen(row, col - 1);
         }
+        return false; // every side is a case above
     }
     int openSides(int row, int col) const
     {
