@@ -8,12 +8,12 @@
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
 #include "tools/mazetool/generators/neighbour_marks.h"
+#include "tools/mazetool/generators/random_walks.h"
 
 #include "maze/row_divider.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -53,24 +53,15 @@ std::string aldousBroderRefusal(long long rows, long long cols)
     if (rows <= 1 || cols <= 1)
         return "";
     const double steps = coverStepsEstimate(rows, cols);
-    const auto cells = static_cast<double>(rows) * static_cast<double>(cols);
-    if (steps <= std::max(coverStepsPerCell * cells, coverStepsAnyGrid))
+    if (walkWithinBound(steps, rows, cols, coverStepsPerCell, coverStepsAnyGrid))
         return "";
-    char estimate[32];
-    std::snprintf(estimate, sizeof estimate, "%.1e", steps);
+    const std::string estimate = roughSteps(steps);
     const std::string instead = refusalOf(wilsonAlgorithm, rows, cols).empty()
         ? std::string("--algorithm ") + wilsonAlgorithm.name + ", which makes every maze equally likely too"
         : defaultAlgorithmChoice();
     return "aldous-broder's walk on a " + std::to_string(rows) + " x " + std::to_string(cols)
         + " grid would take about " + estimate + " steps, more than " + std::to_string(int(coverStepsPerCell))
         + " a cell; use " + instead + ", or a grid at most about 50 times longer than wide";
-}
-
-void carveOnlyTree(CarvedSides& carved)
-{
-    const unsigned char open = carved.rows == 1 ? CarvedSides::eastOpen : CarvedSides::southOpen;
-    for (CellIndex cell = 0; cell + 1 < carved.size(); ++cell)
-        carved.bits[cell] = open;
 }
 
 void carveCoveringWalk(CarvedSides& carved, Random& sharedRandom)
@@ -101,9 +92,7 @@ void carveCoveringWalk(CarvedSides& carved, Random& sharedRandom)
             pool >>= 2U;
             --poolSteps;
         } else {
-            const unsigned border = (row == 0 ? 1U << north : 0U) | (col == cols - 1 ? 1U << east : 0U)
-                | (row == rows - 1 ? 1U << south : 0U) | (col == 0 ? 1U << west : 0U);
-            const SidesOfMask& ways = sideMasks.byMask[border ^ 15U];
+            const SidesOfMask& ways = sidesOnGrid(row, col, rows, cols);
             side = ways.sides[random.pick(ways.count)];
         }
         const Step& step = steps.across[side];

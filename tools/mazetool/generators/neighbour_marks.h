@@ -2,7 +2,8 @@
 // (bit `side` for each), found without a branch on the marks: the carvers
 // that grow a tree ask it at every step, and the answer is as good as
 // random. The sides of a mask, in the order north, east, south, west, are
-// looked up for a random choice among them.
+// looked up for a random choice among them, as are the sides a random walk
+// may leave a border cell by.
 #pragma once
 
 #include "maze/grid.h"
@@ -53,3 +54,12 @@ struct SideMasks {
 };
 
 inline constexpr SideMasks sideMasks;
+
+// The sides of cell (row, col) that stay on a rows x cols grid: the ways a
+// random walk may leave a cell on the border.
+inline const SidesOfMask& sidesOnGrid(int row, int col, int rows, int cols)
+{
+    const unsigned border = (row == 0 ? 1U << north : 0U) | (col == cols - 1 ? 1U << east : 0U)
+        | (row == rows - 1 ? 1U << south : 0U) | (col == 0 ? 1U << west : 0U);
+    return sideMasks.byMask[border ^ 15U];
+}

@@ -5,10 +5,11 @@
 // made.
 #include "tools/mazetool/generators/algorithm.h"
 #include "tools/mazetool/generators/carved_sides.h"
+#include "tools/mazetool/generators/neighbour_marks.h"
+#include "tools/mazetool/generators/random_walks.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -16,38 +17,6 @@ namespace {
 constexpr unsigned char inTree = 4;
 constexpr unsigned headingShift = 4;
 constexpr unsigned char headingBits = 3U << headingShift;
-
-// The sides a walk may take from a cell, in the order north, east, south,
-// west, for each set of outer borders the cell touches (bit `side` set
-// when that side is on the border).
-struct WayOut {
-    int count = 0;
-    Side sides[4] {};
-};
-
-struct WaysOut {
-    WayOut byBorder[16];
-    constexpr WaysOut()
-    {
-        for (int border = 0; border < 16; ++border) {
-            WayOut& way = byBorder[border];
-            for (Side side : allSides) {
-                if ((border & (1 << side)) == 0)
-                    way.sides[way.count++] = side;
-            }
-        }
-    }
-};
-
-constexpr WaysOut waysOut;
-
-// A grid one cell wide has one perfect maze: every inner side open.
-void carveOnlyTree(CarvedSides& carved)
-{
-    const unsigned char open = carved.rows == 1 ? CarvedSides::eastOpen : CarvedSides::southOpen;
-    for (CellIndex cell = 0; cell + 1 < carved.size(); ++cell)
-        carved.bits[cell] = open;
-}
 
 // Wilson's walks on a grid: about the mean commute time between two cells,
 // twice the sides times the resistance between them, which on a strip w
@@ -79,11 +48,9 @@ std::string wilsonRefusal(long long rows, long long cols)
     if (rows <= 1 || cols <= 1)
         return "";
     const double steps = wilsonStepsEstimate(rows, cols);
-    const auto cells = static_cast<double>(rows) * static_cast<double>(cols);
-    if (steps <= std::max(wilsonStepsPerCell * cells, wilsonStepsAnyGrid))
+    if (walkWithinBound(steps, rows, cols, wilsonStepsPerCell, wilsonStepsAnyGrid))
         return "";
-    char estimate[32];
-    std::snprintf(estimate, sizeof estimate, "%.1e", steps);
+    const std::string estimate = roughSteps(steps);
     return "wilson's walks on a " + std::to_string(rows) + " x " + std::to_string(cols) + " grid would take about "
         + estimate + " steps, a time growing with the square of its length; use " + defaultAlgorithmChoice()
         + ", or a grid at most about 45 times longer than wide";
@@ -100,10 +67,8 @@ std::string wilsonRefusal(long long rows, long long cols)
         // below(4) never draws again, so it is the draw's last two bits.
         return static_cast<Side>(random.next() & 3U);
     }
-    const int border = (row == 0 ? 1 << north : 0) | (col == cols - 1 ? 1 << east : 0)
-        | (row == rows - 1 ? 1 << south : 0) | (col == 0 ? 1 << west : 0);
-    const WayOut& way = waysOut.byBorder[border];
-    return way.sides[random.pick(way.count)];
+    const SidesOfMask& ways = sidesOnGrid(row, col, rows, cols);
+    return ways.sides[random.pick(ways.count)];
 }
 
 // From each cell in turn, a walk at random until it meets the tree, which
