@@ -7,6 +7,7 @@
 #include "app/joined_walls.h"
 
 #include "common/gl.h"
+#include "maze/line_batch.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,43 +15,7 @@
 
 namespace {
 
-constexpr std::size_t batchLines = 16384; // lines handed to GL in one draw call, then flushed
 constexpr int longestSide = 32767; // cells; the grid's vertices fit GL_SHORT
-
-// A vertex array of lines with short coordinates, filled from the front and
-// drawn and flushed when full. Static storage: drawing allocates nothing.
-class Batch {
-public:
-    Batch() { glVertexPointer(2, GL_SHORT, 0, storage); }
-
-    void add(int x1, int y1, int x2, int y2)
-    {
-        next_[0] = static_cast<GLshort>(x1);
-        next_[1] = static_cast<GLshort>(y1);
-        next_[2] = static_cast<GLshort>(x2);
-        next_[3] = static_cast<GLshort>(y2);
-        next_ += coordinatesPerLine;
-        if (next_ == storage + capacity)
-            flush();
-    }
-
-    void flush()
-    {
-        const auto vertices = static_cast<GLsizei>((next_ - storage) / 2);
-        if (vertices > 0)
-            glDrawArrays(GL_LINES, 0, vertices);
-        glFlush();
-        next_ = storage;
-    }
-
-private:
-    static constexpr std::size_t coordinatesPerLine = 4;
-    static constexpr std::size_t capacity = batchLines * coordinatesPerLine;
-    static GLshort storage[capacity];
-    GLshort* next_ = storage;
-};
-
-GLshort Batch::storage[capacity];
 
 bool startsWith(const GLubyte* text, const char* prefix)
 {
@@ -139,7 +104,8 @@ void JoinedWalls::draw(const Maze& m, int width, int height)
 
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    Batch lines;
+    // Drawn and flushed a batch at a time, as the direct path draws.
+    LineBatch<GLshort, GL_SHORT> lines(true);
     // Grid line y's horizontal walls, bit x for the wall from x to x + 1.
     auto horizontalLine = [&](int y, const Bits& walls) {
         const bool clear = down.clearOfEdges(y);
@@ -157,7 +123,7 @@ void JoinedWalls::draw(const Maze& m, int width, int height)
             forEachBit(ends | starts, base, [&](int x) {
                 const std::uint64_t bit = std::uint64_t { 1 } << static_cast<unsigned>(x - base);
                 if ((ends & bit) != 0 && (!clear || !across.dark(start, x, halfChord)))
-                    lines.add(start, y, x, y);
+                    lines.add(start, y, x, y, true);
                 if ((starts & bit) != 0)
                     start = x;
             });
@@ -175,7 +141,7 @@ void JoinedWalls::draw(const Maze& m, int width, int height)
             forEachBit(ends, base, [&](int x) {
                 const int from = openRun_[static_cast<std::size_t>(x)];
                 if (!across.clearOfEdges(x) || !down.dark(from, y, across.halfChord(x)))
-                    lines.add(x, from, x, y);
+                    lines.add(x, from, x, y, true);
             });
             forEachBit(starts, base, [&](int x) { openRun_[static_cast<std::size_t>(x)] = y; });
         }
